@@ -1,0 +1,12 @@
+# velorin_add_test(NAME name SOURCES a.cpp ... [LIBS lib ...] [LABELS l ...])
+# One Qt Test program, registered with CTest and run on the offscreen platform.
+function(velorin_add_test)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE velorin_test_support Qt6::Test ${T_LIBS})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set_tests_properties(${T_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;VELORIN_APP_DIR=${VELORIN_APP_DIR}"
+    TIMEOUT 120
+    LABELS "${T_LABELS}")
+endfunction()

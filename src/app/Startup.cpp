@@ -1,0 +1,36 @@
+#include "app/Startup.h"
+
+#include "VelorinConfig.h"
+#include "app/TDM.h"
+#include "app/VelorinApplication.h"
+#include "app/uMain.h"
+#include "platform/InstanceLock.h"
+#include "store/uDataBase.h"
+
+#include <cstring>
+
+bool LaunchWordMatches(int argc, char** argv)
+{
+    return argc >= 2 && std::strcmp(argv[1], VELORIN_LAUNCH_WORD) == 0;
+}
+
+int RunVelorin(int argc, char** argv)
+{
+    if (!LaunchWordMatches(argc, argv))
+        return 0;
+    InstanceLock instanceLock(QStringLiteral("Velorin"));
+    if (!instanceLock.TryAcquire())
+        return 0;
+
+    VelorinApplication app(argc, argv);
+    const QString appPath = QCoreApplication::applicationDirPath();
+
+    TVelorinDataBase VelorinDataBase;
+    TfrmMain frmMain(VelorinDataBase, appPath);
+    TDM DM(frmMain);
+
+    frmMain.show();
+    if (frmMain.ShowFailed())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include <QString>
+
+// A file the program needs could not be read or written; the message names the file.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};

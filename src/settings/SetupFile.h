@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class IniDocument;
+
+// The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup".
+struct TSetupInfo {
+    bool AutoStart = true;  // start at logon, through the launcher's autostart entry
+    bool StopWatch = true;  // open the stopwatch when the main window goes to the tray
+};
+
+// AppPath/SETUP/setup.ini.
+QString SetupFilePath(const QString& appPath);
+
+// A key read as the profile functions read an integer: decimal, or hexadecimal after "0x"/"0X";
+// a missing key or a value that is not a whole number gives the default.
+int ReadProfileInt(const IniDocument& doc, const QString& section, const QString& key, int defaultValue);
+
+// Reads both settings; a missing or unreadable file gives the defaults (both true).
+TSetupInfo ReadSetup(const QString& iniPath);
+
+// Reads the settings into setup, then brings the autostart entry in line with them.
+void LoadSetup(TSetupInfo& setup, const QString& appPath);
+
+// Writes or removes the autostart entry as setup.AutoStart says; errors are ignored.
+void ApplyAutoStart(const TSetupInfo& setup, const QString& appPath);
+
+// Writes AutoStart and StopWatch ("1" or "0"), in this order, keeping every other line of the file.
+// Throws FileError, naming the file, when it cannot be written.
+void WriteSetup(const TSetupInfo& setup, const QString& iniPath);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QSqlQuery>
+#include <QVariant>
+
+// Helpers of the store's own .cpp files: run a prepared statement or throw the engine's error.
+namespace QueryExec {
+
+void Run(QSqlQuery& query);
+
+// Runs the query and returns the first column of its first row, or an invalid value with no row.
+QVariant FirstValue(QSqlQuery& query);
+
+}  // namespace QueryExec

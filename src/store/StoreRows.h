@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+// Plain rows the store hands out; no window ever sees a query object.
+
+struct CategoryRow {
+    int code = 0;
+    bool selected = false;
+    QString name;
+    int sortOrder = 0;
+    QString fontColor;
+};
+
+struct TaskRow {
+    int code = 0;
+    QString name;
+    int categoryCode = 0;
+    int sortOrder = 0;
+};
+
+struct TaskLogRow {
+    int code = 0;
+    int taskCode = 0;
+    int categoryCode = 0;
+    QDateTime start;
+    QDateTime end;
+};
+
+// One task's time over a span of days (the overview's pie).
+struct TaskTotal {
+    int taskCode = 0;
+    QString taskName;
+    qint64 durationMs = 0;
+};
+
+// One task's time on one day (the overview's bars).
+struct DayTotal {
+    QDate day;
+    qint64 durationMs = 0;
+};
+
+// One entry of the CSV export.
+struct ExportRow {
+    QString taskName;
+    QDateTime start;
+    QDateTime end;
+    qint64 durationMs = 0;
+    QString categoryName;
+};
+
+// What the store needs to know of the entry being timed when it ends it.
+struct RunningEntry {
+    QDateTime startTime;
+    int taskCode = 0;
+    int categoryCode = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "store/StoreRows.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <memory>
+
+class QSqlQuery;
+
+// The data store: one SQLite database in AppPath/DATA holding the tables "Category.DAT",
+// "TaskList.DAT" and "TaskLog.DAT". Every SQL statement of the program lives in this class;
+// values are always bound. Failures throw StoreError with the engine's message.
+class TVelorinDataBase {
+public:
+    explicit TVelorinDataBase(const QString& connectionName = QStringLiteral("VelorinSession"));
+    ~TVelorinDataBase();
+    TVelorinDataBase(const TVelorinDataBase&) = delete;
+    TVelorinDataBase& operator=(const TVelorinDataBase&) = delete;
+
+    static QString DatabaseFileName() { return QStringLiteral("Velorin.db"); }
+
+    // Creates a missing DATA, SETUP or TEMP folder under appPath, opens the database in DATA
+    // (rollback journal, synchronous=FULL, temporary files in TEMP) and creates any missing table.
+    void OpenSession(const QString& appPath);
+    bool IsOpen() const;
+    QString DatabasePath() const;
+
+    // Create-if-absent: an existing table is left as it is, whatever its layout.
+    void CreateCategoryTable();
+    void CreateTaskListTable();
+    void CreateTaskLogTable();
+
+    // Brings tables of an older layout up to the current one; running it again changes nothing.
+    void UpgradeTables();
+
+    // Projects and tasks.
+    void InsertCategory(const QString& categoryName, const QString& fontColor);
+    void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
+    void SetCategorySelected(const QString& code, bool ticked);
+    void SetCategorySortOrder(int categoryCode, int sortOrder);
+    QString GetCategoryFontColor(int code);
+    void DeleteCategory(int code);
+    void InsertTaskList(const QString& taskName, int categoryCode);
+    void UpdateTaskList(int taskCode, const QString& taskName, int categoryCode);
+    void SetTaskListSortOrder(int taskCode, int sortOrder);
+    QString GetTaskName(int code);
+    void DeleteTaskList(int code);
+
+    // Time entries. A span that crosses midnight is stored as one row per day.
+    int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start,
+                       const QDateTime& end);
+    void UpdateTaskLogEndTime(int code, const RunningEntry& running);
+    void DeleteTaskLog(int code);
+    // The summed duration, in milliseconds, of the task's entries that start within first..last,
+    // both ends included.
+    qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);
+
+    // Listings for the panels and dialogs.
+    QVector<CategoryRow> CategoriesBySortOrder();
+    QVector<CategoryRow> CategoriesInTableOrder();
+    QVector<TaskRow> TasksOfTickedCategories(const QVector<int>& tickedCategoryCodes);
+    QVector<TaskRow> TasksOfCategory(int categoryCode);
+    QVector<TaskLogRow> TaskLogsStartingFrom(const QDateTime& from);
+    QVector<TaskTotal> TaskTotals(const QDate& firstDay, const QDate& lastDay);
+    QVector<DayTotal> TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay);
+    QVector<ExportRow> ExportRows(const QDate& firstDay, const QDate& lastDay);
+
+    QSqlDatabase& Database() { return m_db; }
+
+private:
+    // A prepared statement, kept for reuse; every call binds its values afresh.
+    QSqlQuery& Prepared(const QString& sql);
+    void Execute(const QString& sql);
+    void RequireOpen() const;
+    bool TableExists(const QString& table);
+    void EnsureIndexes();
+
+    QString m_connectionName;
+    QString m_appPath;
+    QSqlDatabase m_db;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+};

@@ -1,0 +1,19 @@
+#include "support/FakeClock.h"
+
+#include "platform/Clock.h"
+
+FakeClock::FakeClock(const QDateTime& now)
+    : m_now(now)
+{
+    Clock::SetSource([this] { return m_now; });
+}
+
+FakeClock::~FakeClock()
+{
+    Clock::SetSource({});
+}
+
+QDateTime At(int year, int month, int day, int hour, int minute, int second, int ms)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+
+// Puts the program's clock at a chosen moment for as long as it lives.
+class FakeClock {
+public:
+    explicit FakeClock(const QDateTime& now);
+    ~FakeClock();
+    FakeClock(const FakeClock&) = delete;
+    FakeClock& operator=(const FakeClock&) = delete;
+
+    void Set(const QDateTime& now) { m_now = now; }
+    void Advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+    QDateTime Now() const { return m_now; }
+
+private:
+    QDateTime m_now;
+};
+
+// A local date-time from its parts, for test tables.
+QDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0);

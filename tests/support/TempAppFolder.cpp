@@ -1,0 +1,27 @@
+#include "support/TempAppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+TempAppFolder::TempAppFolder(Languages languages)
+{
+    QDir root(m_dir.path());
+    for (const char* folder : {"DATA", "SETUP", "TEMP", "LANGUAGE"})
+        root.mkpath(QLatin1String(folder));
+    if (languages == Languages::Shipped) {
+        for (const char* name : {"ENU.txt", "KOR.txt"}) {
+            const QString source = QStringLiteral(VELORIN_SOURCE_DIR "/resources/LANGUAGE/") + QLatin1String(name);
+            QFile::copy(source, root.filePath(QStringLiteral("LANGUAGE/") + QLatin1String(name)));
+        }
+    }
+}
+
+void TempAppFolder::Write(const QString& relative, const QByteArray& bytes) const
+{
+    const QString path = m_dir.filePath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh app folder for one test: DATA, SETUP and TEMP, and LANGUAGE with the shipped files
+// unless told otherwise. Removed when the test ends.
+class TempAppFolder {
+public:
+    enum class Languages { Shipped, None };
+    explicit TempAppFolder(Languages languages = Languages::Shipped);
+
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& relative) const { return m_dir.filePath(relative); }
+    // Writes a file below the folder (creating its folder), as UTF-8 unless bytes are given.
+    void Write(const QString& relative, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+};
