@@ -1,0 +1,158 @@
+// Starts the built executables as separate processes, each in an app folder of its own.
+#include "VelorinConfig.h"
+#include "support/TempAppFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// A copy of the program and its launcher in a fresh folder without DATA, SETUP or TEMP.
+class InstalledCopy {
+public:
+    InstalledCopy()
+    {
+        const QString built = qEnvironmentVariable("VELORIN_APP_DIR");
+        for (const char* name : {"Velorin", "VelorinMain"}) {
+            const QString target = m_dir.filePath(QLatin1String(name));
+            QFile::copy(built + QLatin1Char('/') + QLatin1String(name), target);
+            QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
+        }
+        QDir(m_dir.path()).mkpath(QStringLiteral("LANGUAGE"));
+        QFile::copy(built + QStringLiteral("/LANGUAGE/ENU.txt"), m_dir.filePath(QStringLiteral("LANGUAGE/ENU.txt")));
+    }
+    QString Path() const { return m_dir.path(); }
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+    bool Touched() const { return QDir(m_dir.path()).exists(QStringLiteral("DATA")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+}  // namespace
+
+class LaunchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void gateRefuses_data();
+    void gateRefuses();
+    void launcherStartsTheProgram();
+    void secondInstanceQuietlyEnds();
+    void startsAgainAfterBeingKilled();
+
+private:
+    // Starts a process with the shared lock folder and a private desktop configuration.
+    QProcess* Start(const QString& program, const QStringList& args);
+    static bool WaitUntilRunning(const InstalledCopy& copy, QProcess* process);
+
+    QTemporaryDir m_shared;
+    QList<QProcess*> m_processes;
+};
+
+void LaunchTest::initTestCase()
+{
+    QVERIFY2(QFile::exists(qEnvironmentVariable("VELORIN_APP_DIR") + QStringLiteral("/Velorin")),
+             "the program must be built before this test");
+}
+
+void LaunchTest::cleanup()
+{
+    for (QProcess* process : m_processes) {
+        process->kill();
+        process->waitForFinished();
+        delete process;
+    }
+    m_processes.clear();
+}
+
+QProcess* LaunchTest::Start(const QString& program, const QStringList& args)
+{
+    auto* process = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("VELORIN_LOCK_DIR"), m_shared.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_shared.filePath(QStringLiteral("config")));
+    process->setProcessEnvironment(env);
+    process->start(program, args);
+    m_processes << process;
+    return process;
+}
+
+// Running means: past the gate and the lock, with the database opened in its own folder.
+bool LaunchTest::WaitUntilRunning(const InstalledCopy& copy, QProcess* process)
+{
+    for (int i = 0; i < 400 && process->state() != QProcess::NotRunning; ++i) {
+        if (QFile::exists(copy.File(QStringLiteral("DATA/Velorin.db"))))
+            return true;
+        QTest::qWait(25);
+    }
+    return false;
+}
+
+void LaunchTest::gateRefuses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QString word = QStringLiteral(VELORIN_LAUNCH_WORD);
+    QTest::newRow("no argument") << QStringList();
+    QTest::newRow("word in other case") << QStringList{word.toUpper()};
+    QTest::newRow("word with a letter more") << QStringList{word + QLatin1Char('x')};
+    QTest::newRow("word as second argument") << QStringList{QStringLiteral("x"), word};
+}
+
+void LaunchTest::gateRefuses()
+{
+    QFETCH(QStringList, args);
+    InstalledCopy copy;
+    QProcess* process = Start(copy.File(QStringLiteral("Velorin")), args);
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 0);
+    QVERIFY(!copy.Touched());
+    QVERIFY(!QFile::exists(m_shared.filePath(QStringLiteral("config/autostart/VelorinMain.desktop"))));
+}
+
+void LaunchTest::launcherStartsTheProgram()
+{
+    InstalledCopy copy;
+    QProcess* process = Start(copy.File(QStringLiteral("VelorinMain")), {QStringLiteral("--extra"), QStringLiteral("arg")});
+    QVERIFY(WaitUntilRunning(copy, process));
+    QVERIFY(QDir(copy.Path()).exists(QStringLiteral("SETUP")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_shared.filePath(QStringLiteral("config/autostart/VelorinMain.desktop"))), 10000);
+}
+
+void LaunchTest::secondInstanceQuietlyEnds()
+{
+    InstalledCopy first;
+    QProcess* running = Start(first.File(QStringLiteral("VelorinMain")), {});
+    QVERIFY(WaitUntilRunning(first, running));
+
+    InstalledCopy second;
+    QProcess* again = Start(second.File(QStringLiteral("VelorinMain")), {});
+    QVERIFY(again->waitForFinished(30000));
+    QCOMPARE(again->exitCode(), 0);
+    QVERIFY(!second.Touched());
+    QCOMPARE(running->state(), QProcess::Running);
+}
+
+void LaunchTest::startsAgainAfterBeingKilled()
+{
+    InstalledCopy first;
+    QProcess* running = Start(first.File(QStringLiteral("VelorinMain")), {});
+    QVERIFY(WaitUntilRunning(first, running));
+    ::kill(pid_t(running->processId()), SIGKILL);
+    QVERIFY(running->waitForFinished(10000));
+
+    InstalledCopy second;
+    QProcess* again = Start(second.File(QStringLiteral("VelorinMain")), {});
+    QVERIFY(WaitUntilRunning(second, again));
+}
+
+QTEST_GUILESS_MAIN(LaunchTest)
+#include "LaunchTest.moc"
