@@ -1,0 +1,255 @@
+#include "history/uTaskLogDlg.h"
+
+#include "app/AppContext.h"
+#include "platform/Clock.h"
+#include "settings/uTranslation.h"
+#include "store/uDataBase.h"
+#include "widgets/DateTimeFields.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 kTenMinutesMs = 10 * 60 * 1000;
+constexpr qint64 kHourMs = 60 * 60 * 1000;
+
+QDateTime WholeSecond(const QDateTime& moment)
+{
+    const QTime t = moment.time();
+    return QDateTime(moment.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+}  // namespace
+
+TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmTaskLogDlg"));
+    SetDialogFont(this, 12);
+    setWindowTitle(QStringLiteral("Add Task History"));
+    BuildLayout();
+    connect(btApply, &QPushButton::clicked, this, &TfrmTaskLogDlg::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TfrmTaskLogDlg::btCloseClick);
+    connect(cbCategoryName, &QComboBox::activated, this, &TfrmTaskLogDlg::cbCategoryNameChange);
+    FormCreate();
+}
+
+void TfrmTaskLogDlg::BuildLayout()
+{
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(QStringLiteral("Add Task History"));
+    lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
+    lblTaskName = MakeFieldLabel(this, "lblTaskName", QStringLiteral("Task Name"));
+    lblStartTime = MakeFieldLabel(this, "lblStartTime", QStringLiteral("Start Time"));
+    lblEndTime = MakeFieldLabel(this, "lblEndTime", QStringLiteral("Stop Time"));
+    cbCategoryName = new QComboBox(this);
+    cbCategoryName->setObjectName(QStringLiteral("cbCategoryName"));
+    cbTaskName = new QComboBox(this);
+    cbTaskName->setObjectName(QStringLiteral("cbTaskName"));
+    dpStartDate = MakeDateField(this, "dpStartDate");
+    dpStartTime = MakeTimeField(this, "dpStartTime");
+    dpEndDate = MakeDateField(this, "dpEndDate");
+    dpEndTime = MakeTimeField(this, "dpEndTime");
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(16, 14, 16, 8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(8);
+    fields->addWidget(lblCategoryName, 0, 0);
+    fields->addWidget(cbCategoryName, 0, 1, 1, 2);
+    fields->addWidget(lblTaskName, 1, 0);
+    fields->addWidget(cbTaskName, 1, 1, 1, 2);
+    fields->addWidget(lblStartTime, 2, 0);
+    fields->addWidget(dpStartDate, 2, 1);
+    fields->addWidget(dpStartTime, 2, 2);
+    fields->addWidget(lblEndTime, 3, 0);
+    fields->addWidget(dpEndDate, 3, 1);
+    fields->addWidget(dpEndTime, 3, 2);
+    fields->setColumnMinimumWidth(1, 120);
+    fields->setColumnMinimumWidth(2, 120);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btApply);
+    buttons->addWidget(btClose);
+    buttons->addStretch(1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->addWidget(panTitle);
+    column->addLayout(fields);
+    column->addWidget(MakeSeparator(this));
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(btApply, btClose);
+    setTabOrder(btClose, cbCategoryName);
+    setTabOrder(cbCategoryName, cbTaskName);
+    setTabOrder(cbTaskName, dpStartDate);
+    setTabOrder(dpStartDate, dpStartTime);
+    setTabOrder(dpStartTime, dpEndTime);
+    setTabOrder(dpEndTime, dpEndDate);
+}
+
+QString TfrmTaskLogDlg::Lookup(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TfrmTaskLogDlg::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TfrmTaskLogDlg::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Lookup("MSG_ADD_TASK_HISTORY"));
+    panTitle->setText(Lookup("MSG_ADD_TASK_HISTORY"));
+    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
+    lblTaskName->setText(Lookup("MSG_TASK_NAME"));
+    lblStartTime->setText(Lookup("MSG_START_TIME"));
+    lblEndTime->setText(Lookup("MSG_END_TIME"));
+    btApply->setText(Lookup("MSG_ADD"));
+    btClose->setText(Lookup("MSG_CANCEL"));
+}
+
+void TfrmTaskLogDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmTaskLogDlg::FormShow()
+{
+    Guarded([this] { FillCategories(); });
+    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_TASK_HISTORY" : "MSG_MODIFY_TASK_HISTORY");
+    setWindowTitle(caption);
+    panTitle->setText(caption);
+    btApply->setText(Lookup("MSG_OK"));
+    if (Mode == AddMode)
+        ShowDefaultTimes();
+    else
+        ShowTimes(StartTime, EndTime);
+    cbCategoryName->setCurrentIndex(IndexOfCategory(CategoryCode));
+    Guarded([this] { FillTasks(CategoryCode); });
+    btApply->setFocus();
+}
+
+// The last ten minutes; before 00:10 the day's first moment, so that the default entry is valid.
+void TfrmTaskLogDlg::ShowDefaultTimes()
+{
+    const QDateTime now = WholeSecond(Clock::Now());
+    QDateTime start = now.addMSecs(-kTenMinutesMs);
+    if (start.date() != now.date())
+        start = QDateTime(now.date(), QTime(0, 0));
+    ShowTimes(start, now);
+}
+
+void TfrmTaskLogDlg::ShowTimes(const QDateTime& start, const QDateTime& end)
+{
+    dpStartDate->setDate(start.date());
+    dpStartTime->setTime(WholeSecond(start).time());
+    dpEndDate->setDate(end.date());
+    dpEndTime->setTime(WholeSecond(end).time());
+}
+
+void TfrmTaskLogDlg::FillCategories()
+{
+    cbCategoryName->clear();
+    for (const CategoryRow& row : m_context.DataBase->CategoriesInTableOrder())
+        cbCategoryName->addItem(row.name, row.code);
+}
+
+void TfrmTaskLogDlg::FillTasks(int projectCode)
+{
+    cbTaskName->clear();
+    for (const TaskRow& row : m_context.DataBase->TasksOfCategory(projectCode))
+        cbTaskName->addItem(row.name, row.code);
+    cbTaskName->setCurrentIndex(IndexOfTask(TaskCode));
+}
+
+int TfrmTaskLogDlg::IndexOfCategory(int code) const
+{
+    return cbCategoryName->findData(code);
+}
+
+int TfrmTaskLogDlg::IndexOfTask(int code) const
+{
+    return cbTaskName->findData(code);
+}
+
+void TfrmTaskLogDlg::cbCategoryNameChange()
+{
+    Guarded([this] { FillTasks(cbCategoryName->currentData().toInt()); });
+}
+
+QDateTime TfrmTaskLogDlg::ReadStart() const
+{
+    return QDateTime(dpStartDate->date(), dpStartTime->time());
+}
+
+QDateTime TfrmTaskLogDlg::ReadEnd() const
+{
+    return QDateTime(dpEndDate->date(), dpEndTime->time());
+}
+
+bool TfrmTaskLogDlg::Refuse(const char* key, QWidget* focus)
+{
+    ShowInformation(this, Lookup(key));
+    focus->setFocus();
+    return false;
+}
+
+bool TfrmTaskLogDlg::CheckInput()
+{
+    if (cbTaskName->currentIndex() < 0)
+        return Refuse("MSG_ENTER_TASK_NAME", cbTaskName);
+    const QDateTime start = ReadStart();
+    const QDateTime end = ReadEnd();
+    if (start >= end)
+        return Refuse("MSG_BE_EARLIER_THEN_END_TIME", dpStartTime);
+    if (start > Clock::Now() || end > Clock::Now())
+        return Refuse("MSG_CANNOT_BE_LATER_THEN_CURRENT", dpStartTime);
+    if (start.msecsTo(end) / kHourMs > 23)
+        return Refuse("MSG_CANNOT_BE_LONGER_THEN_24HOUR", dpStartTime);
+    return true;
+}
+
+void TfrmTaskLogDlg::btApplyClick()
+{
+    if (!CheckInput())
+        return;
+    const int categoryCode = cbCategoryName->currentData().toInt();
+    const int taskCode = cbTaskName->currentData().toInt();
+    const QDateTime start = ReadStart();
+    const QDateTime end = ReadEnd();
+    const bool written = Guarded([&] {
+        if (Mode == AddMode)
+            m_context.DataBase->InsertTaskLog(taskCode, categoryCode, start, end);
+        else
+            m_context.DataBase->UpdateTaskLog(TaskLogCode, taskCode, categoryCode, start, end);
+    });
+    if (written)
+        accept();
+}
+
+void TfrmTaskLogDlg::btCloseClick()
+{
+    reject();
+}

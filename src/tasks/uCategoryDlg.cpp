@@ -1,0 +1,139 @@
+#include "tasks/uCategoryDlg.h"
+
+#include "app/AppContext.h"
+#include "settings/uTranslation.h"
+#include "store/uDataBase.h"
+#include "tasks/ColorText.h"
+#include "widgets/ColorPicker.h"
+#include "widgets/DialogParts.h"
+#include "widgets/ErrorReport.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmCategoryDlg"));
+    SetDialogFont(this, 12);
+    setWindowTitle(QStringLiteral("Add Project"));
+
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(QStringLiteral("Add Project"));
+    lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
+    edCategory = new QLineEdit(this);
+    edCategory->setObjectName(QStringLiteral("edCategory"));
+    edCategory->setMaxLength(255);
+    edCategory->setFixedWidth(243);
+    lblFontColor = MakeFieldLabel(this, "lblFontColor", QStringLiteral("Font Color"));
+    cbFontColor = new ColorPicker(this);
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    connect(btApply, &QPushButton::clicked, this, &TfrmCategoryDlg::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TfrmCategoryDlg::btCloseClick);
+    connect(cbFontColor, &ColorPicker::ColorChosen, this, [this] { m_colorChosen = true; });
+
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(16, 16, 16, 8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(10);
+    fields->addWidget(lblCategoryName, 0, 0);
+    fields->addWidget(edCategory, 0, 1);
+    fields->addWidget(lblFontColor, 1, 0);
+    fields->addWidget(cbFontColor, 1, 1, Qt::AlignLeft);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btApply);
+    buttons->addWidget(btClose);
+    buttons->addStretch(1);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->addWidget(panTitle);
+    column->addLayout(fields);
+    column->addWidget(MakeSeparator(this));
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edCategory, btApply);
+    setTabOrder(btApply, btClose);
+    setTabOrder(btClose, cbFontColor);
+    FormCreate();
+}
+
+QString TfrmCategoryDlg::Lookup(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TfrmCategoryDlg::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TfrmCategoryDlg::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Lookup("MSG_ADD_PROJECT"));
+    panTitle->setText(Lookup("MSG_ADD_PROJECT"));
+    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
+    lblFontColor->setText(Lookup("MSG_FONT_COLOR"));
+    btApply->setText(Lookup("MSG_ADD"));
+    btClose->setText(Lookup("MSG_CANCEL"));
+}
+
+void TfrmCategoryDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmCategoryDlg::FormShow()
+{
+    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_PROJECT" : "MSG_MODIFY_PROJECT");
+    setWindowTitle(caption);
+    panTitle->setText(caption);
+    btApply->setText(Lookup("MSG_OK"));
+    if (Mode == AddMode) {
+        edCategory->clear();
+    } else {
+        edCategory->setText(CategoryName);
+        cbFontColor->SetColor(ColorFromText(FontColorText));
+    }
+    edCategory->setFocus();
+}
+
+void TfrmCategoryDlg::btApplyClick()
+{
+    if (edCategory->text().trimmed().isEmpty()) {
+        ShowInformation(this, Lookup("MSG_ENTER_ADD_PROJECT_NAME"));
+        edCategory->setFocus();
+        return;
+    }
+    const QString name = edCategory->text();
+    // An untouched picker writes the stored text back as it was.
+    const QString color =
+        (Mode == ModifyMode && !m_colorChosen) ? FontColorText : ColorToText(cbFontColor->Color());
+    const bool written = Guarded([&] {
+        if (Mode == AddMode)
+            m_context.DataBase->InsertCategory(name, color);
+        else
+            m_context.DataBase->UpdateCategory(CategoryCode, name, color);
+    });
+    if (written)
+        accept();
+}
+
+void TfrmCategoryDlg::btCloseClick()
+{
+    reject();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Adds a task under a project or modifies one (its name, or moves it to another project).
+// Returns Accepted after it has written to the store.
+class TfrmTaskListDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { AddMode = 1, ModifyMode = 2 };
+
+    TfrmTaskListDlg(AppContext& context, QWidget* parent);
+
+    // Inputs, set before the dialog is shown.
+    int Mode = AddMode;
+    int TaskCode = 0;
+    QString TaskName;
+    int CategoryCode = 0;
+
+    void btApplyClick();
+    void btCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void ApplyLanguage();
+    void FormShow();
+    void FillCategories();
+    QString Lookup(const char* key) const;
+
+    AppContext& m_context;
+    QLabel* panTitle = nullptr;
+    QLabel* lblCategoryName = nullptr;
+    QComboBox* cbCategoryName = nullptr;
+    QLabel* lblTaskName = nullptr;
+    QLineEdit* edTaskName = nullptr;
+    QPushButton* btApply = nullptr;
+    QPushButton* btClose = nullptr;
+};

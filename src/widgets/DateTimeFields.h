@@ -1,0 +1,12 @@
+#pragma once
+
+class QDateEdit;
+class QTimeEdit;
+class QWidget;
+
+// A date field with a pop-up calendar (year and month headings, arrows, weekday names, the
+// neighbouring months' days, and a "Today" button), in the locale's short date format.
+QDateEdit* MakeDateField(QWidget* parent, const char* name);
+
+// A time-of-day field with seconds and up and down arrows, in the locale's long time format.
+QTimeEdit* MakeTimeField(QWidget* parent, const char* name);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The two standard boxes of the program. Texts are shown as plain text: a name typed by the user
+// never turns into markup.
+
+// An information box with an OK button (a refused input).
+void ShowInformation(QWidget* parent, const QString& text);
+
+// A Yes/No question with a warning icon and No as the default answer. True for Yes.
+bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
