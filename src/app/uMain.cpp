@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     ThreadedTimer->setObjectName(QStringLiteral("ThreadedTimer"));
     ThreadedTimer->setSingleShot(true);
     ThreadedTimer->setInterval(1000);
+    connect(ThreadedTimer, &QTimer::timeout, this, &TfrmMain::ThreadedTimerTimer);
 
     resize(918, 676 - 30);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -39,6 +39,14 @@ public:
     QFrame* panDurationTime = nullptr;
     QTimer* ThreadedTimer = nullptr;
 
+    // Timing: writes the entry of a task that starts and puts its row on top of the history;
+    // returns the entry's code.
+    int StartTaskLog(int taskCode, int categoryCode);
+    // Ends the running entry (split at midnight by the store) and folds the run into the panels.
+    void StopTaskLog(int taskLogCode);
+    // The one-second tick: recomputes the running duration from the clock and shows it.
+    void ThreadedTimerTimer();
+
     // The desktop session ends: stop a running task without asking, and let the session end.
     void WMQueryEndSession();
 

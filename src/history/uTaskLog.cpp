@@ -9,10 +9,13 @@ TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmTaskLog"));
 }
 
-void TfrmTaskLog::LoadTaskLog()
-{
-}
-
-void TfrmTaskLog::UpdateButtons()
-{
-}
+void TfrmTaskLog::LoadTaskLog() {}
+int TfrmTaskLog::FindTaskLogRow(int) const { return -1; }
+void TfrmTaskLog::ShowDurations(int, qint64) {}
+void TfrmTaskLog::AddRunningTaskLog(int, int, int) {}
+void TfrmTaskLog::EndRunningTaskLog(int) {}
+void TfrmTaskLog::UpdateButtons() {}
+int TfrmTaskLog::SelectedRow() const { return -1; }
+void TfrmTaskLog::btAddTaskLogClick() {}
+void TfrmTaskLog::btEditTaskLogClick() {}
+void TfrmTaskLog::btDeleteTaskLogClick() {}

@@ -3,16 +3,53 @@
 #include <QWidget>
 
 struct AppContext;
+class Grid;
+class QLabel;
+class QPushButton;
+class QToolButton;
 
-// The project and task panel on the left of the main window.
+// The project and task panel on the left of the main window: the projects with their tick boxes
+// above, the tasks of the ticked projects below, each with Start and Stop cells and the day's
+// total drawn as a bar against the largest.
 class TfrmTaskList : public QWidget {
     Q_OBJECT
 public:
     TfrmTaskList(AppContext& context, QWidget* parent);
 
     void RefreshAll();
+    void ApplyLanguage();
+    void LoadCategories();
+    void RefreshTasks();
+    // The tail of the task query for the ticked projects.
+    QString BuildTaskFilter() const;
+    // The first task row whose code is taskCode, or -1.
+    int FindTaskRow(int taskCode) const;
+    // Redraws every bar; the running row (0 or -1 for none) counts runningMs on top of its total.
+    void ShowDurations(int runningRow, qint64 runningMs);
+    // Folds the run of the running task, from its start to now, into its row's day total.
+    void AddRunningTimeToRow();
+    int SelectedCategoryRow() const;
+    int SelectedTaskRow() const;
+
+    // Timing: start, switch or stop from a Start (column 1) or Stop (column 2) cell of a row.
+    void gridTaskListButtonClick(int col, int row);
+    void StartTaskAtRow(int row);
     // Ends the running task's entry and returns to idle; the caller has stopped the tick.
     void StopRunningTask();
+
+    void btAddCategoryClick();
+    void btEditCategoryClick();
+    void btDeleteCategoryClick();
+    void btCategorySortClick();
+    void btAddTaskListClick();
+    void btEditTaskListClick();
+    void btDeleteTaskListClick();
+    void btTaskListSortClick();
+    void gridCategoryCheckBoxClick(int col, int row, bool checked);
+
+    // Read by the order dialogs, the history panel, the stopwatch and the tray menu.
+    Grid* gridCategory = nullptr;
+    Grid* gridTaskList = nullptr;
 
 private:
     AppContext& m_context;

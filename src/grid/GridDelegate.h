@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+class GridModel;
+struct GridCell;
+
+// Draws a grid's cells: plain text, a centred check box, a centred push button with a caption or
+// a picture, and a bar with its text centred over it. The selected row takes the selection colour
+// behind every cell, while each cell keeps its own font colour unless a selected-text colour is set.
+// Clicks are the view's business; ControlRect tells it where a check box or button is drawn.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(const GridModel& model, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Where the cell's check box or button lies; empty for other cells.
+    static QRect ControlRect(const QRect& cellRect, const GridCell& cell, const QWidget* widget);
+
+    void SetSelectionColor(const QColor& color) { m_selectionColor = color; }
+    QColor SelectionColor() const { return m_selectionColor; }
+    // An invalid colour lets selected cells keep their own font colours.
+    void SetSelectedTextColor(const QColor& color) { m_selectedTextColor = color; }
+
+private:
+    QColor TextColor(const QStyleOptionViewItem& option, const GridCell& cell) const;
+    void DrawText(
+        QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell, Qt::Alignment alignment) const;
+    void DrawCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
+    void DrawButton(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
+    void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
+
+    const GridModel& m_model;
+    QColor m_selectionColor{ 244, 253, 187 };
+    QColor m_selectedTextColor;
+};
