@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
@@ -34,11 +35,12 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
     lblFontColor = MakeFieldLabel(this, "lblFontColor", QStringLiteral("Font Color"));
     cbFontColor = new ColorPicker(this);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setAutoDefault(true);
     btApply->setDefault(true);
     btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    btClose->setAutoDefault(true); // Enter on a focused Cancel cancels, as the user expects
     connect(btApply, &QPushButton::clicked, this, &TfrmCategoryDlg::btApplyClick);
     connect(btClose, &QPushButton::clicked, this, &TfrmCategoryDlg::btCloseClick);
-    connect(cbFontColor, &ColorPicker::ColorChosen, this, [this] { m_colorChosen = true; });
 
     auto* fields = new QGridLayout;
     fields->setContentsMargins(16, 16, 16, 8);
@@ -59,14 +61,17 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 12);
     column->addWidget(panTitle);
     column->addLayout(fields);
+    column->addStretch(1);
     column->addWidget(MakeSeparator(this));
+    column->addSpacing(8);
     column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(edCategory, btApply);
     setTabOrder(btApply, btClose);
     setTabOrder(btClose, cbFontColor);
     FormCreate();
+    // Wider only when translated labels need it.
+    setFixedSize(QSize(368, 184).expandedTo(sizeHint()));
 }
 
 QString TfrmCategoryDlg::Lookup(const char* key) const
@@ -94,7 +99,9 @@ void TfrmCategoryDlg::ApplyLanguage()
 void TfrmCategoryDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    // A window restored from minimised is shown again by the system; what was typed stays.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmCategoryDlg::FormShow()
@@ -120,9 +127,7 @@ void TfrmCategoryDlg::btApplyClick()
         return;
     }
     const QString name = edCategory->text();
-    // An untouched picker writes the stored text back as it was.
-    const QString color =
-        (Mode == ModifyMode && !m_colorChosen) ? FontColorText : ColorToText(cbFontColor->Color());
+    const QString color = ColorToText(cbFontColor->Color());
     const bool written = Guarded([&] {
         if (Mode == AddMode)
             m_context.DataBase->InsertCategory(name, color);

@@ -36,7 +36,6 @@ private:
     QString Lookup(const char* key) const;
 
     AppContext& m_context;
-    bool m_colorChosen = false;
     QLabel* panTitle = nullptr;
     QLabel* lblCategoryName = nullptr;
     QLineEdit* edCategory = nullptr;

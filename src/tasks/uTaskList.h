@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVector>
 #include <QWidget>
 
 struct AppContext;
@@ -7,6 +8,8 @@ class Grid;
 class QLabel;
 class QPushButton;
 class QToolButton;
+class TitleBar;
+struct TaskRow;
 
 // The project and task panel on the left of the main window: the projects with their tick boxes
 // above, the tasks of the ticked projects below, each with Start and Stop cells and the day's
@@ -52,5 +55,39 @@ public:
     Grid* gridTaskList = nullptr;
 
 private:
+    // One listed task with what its row shows beside the task itself.
+    struct TaskLine;
+
+    void BuildCategoryArea(QWidget* area);
+    void BuildTaskListArea(QWidget* area);
+    void ConnectHandlers();
+    static Qt::Alignment gridCategoryGetAlignment(int col);
+    static Qt::Alignment gridTaskListGetAlignment(int col);
+    QString Text(const char* key) const;
+    // The key's text, or the built-in English text when no language file was read.
+    QString TextOr(const char* key, const QString& builtIn) const;
+
+    QVector<int> TickedCategoryCodes() const;
+    QVector<TaskLine> ReadTaskLines(const QVector<TaskRow>& tasks) const;
+    void AppendTaskRow(const TaskLine& line);
+    qint64 StoredDaySeconds(int row) const;
+    void UpdateCategoryButtons();
+    void UpdateTaskButtons();
+
+    void gridCategoryDblClick();
+    void gridTaskListDblClick();
+    bool AskToDelete(const QString& name, const char* questionKey);
+    void ReloadTaskLog();
+
     AppContext& m_context;
+    TitleBar* panCategory = nullptr;
+    QPushButton* btAddCategory = nullptr;
+    QPushButton* btEditCategory = nullptr;
+    QPushButton* btDeleteCategory = nullptr;
+    QToolButton* btCategorySort = nullptr;
+    TitleBar* panTaskList = nullptr;
+    QPushButton* btAddTaskList = nullptr;
+    QPushButton* btEditTaskList = nullptr;
+    QPushButton* btDeleteTaskList = nullptr;
+    QToolButton* btTaskListSort = nullptr;
 };

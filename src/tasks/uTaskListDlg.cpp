@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
@@ -35,8 +36,10 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
     edTaskName->setMaxLength(255);
     edTaskName->setFixedWidth(243);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setAutoDefault(true);
     btApply->setDefault(true);
     btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    btClose->setAutoDefault(true); // Enter on a focused Cancel cancels, as the user expects
     connect(btApply, &QPushButton::clicked, this, &TfrmTaskListDlg::btApplyClick);
     connect(btClose, &QPushButton::clicked, this, &TfrmTaskListDlg::btCloseClick);
 
@@ -59,14 +62,17 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 12);
     column->addWidget(panTitle);
     column->addLayout(fields);
+    column->addStretch(1);
     column->addWidget(MakeSeparator(this));
+    column->addSpacing(8);
     column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(edTaskName, btApply);
     setTabOrder(btApply, btClose);
     setTabOrder(btClose, cbCategoryName);
     FormCreate();
+    // Wider only when translated labels need it.
+    setFixedSize(QSize(366, 180).expandedTo(sizeHint()));
 }
 
 QString TfrmTaskListDlg::Lookup(const char* key) const
@@ -94,7 +100,9 @@ void TfrmTaskListDlg::ApplyLanguage()
 void TfrmTaskListDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    FormShow();
+    // A window restored from minimised is shown again by the system; what was typed stays.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void TfrmTaskListDlg::FormShow()
@@ -125,7 +133,7 @@ void TfrmTaskListDlg::btApplyClick()
         return;
     }
     if (cbCategoryName->currentIndex() < 0)
-        return;  // the panel always preselects an existing project
+        return; // the panel always preselects an existing project
     const QString name = edTaskName->text();
     const int categoryCode = cbCategoryName->currentData().toInt();
     const bool written = Guarded([&] {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's own small pictures, drawn in code at 16 x 16 pixels.
+
+// An arrow pointing up, and one pointing down: the Up and Down buttons of the order dialogs.
+QIcon UpArrowPicture();
+QIcon DownArrowPicture();
+
+// A small up arrow beside a down arrow: the buttons that open the order dialogs.
+QIcon SortOrderPicture();

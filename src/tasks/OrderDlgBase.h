@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class Grid;
+class QLabel;
+class QPushButton;
+
+// What the two order dialogs share: they list the rows of one of the panel's grids, each with an
+// Up and a Down button; the user moves rows one place at a time, and Apply stores the order shown
+// as 1, 2, 3 ... from the top. Nothing is written before Apply; Escape does nothing.
+class TOrderDlgBase : public QDialog {
+    Q_OBJECT
+public:
+    void btApplyClick();
+    void btCloseClick();
+
+    // How one of the twins differs from the other.
+    struct Design {
+        const char* objectName;
+        const char* gridName;
+        QString caption;
+        const char* captionKey;
+        QString nameHeader;
+        const char* nameHeaderKey;
+        int sourceNameCol; // where the panel's grid holds the name and the code
+        int sourceCodeCol;
+        int clientHeight;
+        int buttonsTop;
+    };
+
+protected:
+    TOrderDlgBase(AppContext& context, const Grid& source, const Design& design, QWidget* parent);
+
+    // Column 1 moves the row up, column 2 down; a row already at that end stays.
+    void MoveRowByButton(int col, int row);
+    virtual void WriteSortOrder(int code, int sortOrder) = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    AppContext& m_context;
+    Grid* m_grid = nullptr;
+
+private:
+    void BuildLayout();
+    void FormCreate();
+    void ApplyLanguage();
+    void FormShow();
+    QString Text(const char* key) const;
+
+    const Grid& m_source;
+    Design m_design;
+    QLabel* panTitle = nullptr;
+    QPushButton* btApply = nullptr;
+    QPushButton* btClose = nullptr;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLabel>
+#include <QList>
+
+class Grid;
+class QPushButton;
+class QToolButton;
+
+// A panel's title bar: its caption at the left, small command buttons after it and a flat
+// picture button at its right end. The buttons start at their designed place, or after the
+// caption when a translated caption is wider.
+class TitleBar : public QLabel {
+    Q_OBJECT
+public:
+    TitleBar(const char* name, const QString& caption, int firstButtonX, QWidget* parent);
+
+    QPushButton* AddButton(const char* name, const QString& caption);
+    QToolButton* AddEndButton(const char* name, const QIcon& picture, const QString& hint);
+    void SetCaption(const QString& caption);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceButtons();
+
+    int m_firstButtonX;
+    QList<QPushButton*> m_buttons;
+    QToolButton* m_endButton = nullptr;
+};
+
+// A font of the given family and pixel height.
+QFont PixelFont(const QString& family, int pixels);
+
+// The look shared by the panel's grids: Tahoma 12 pixels, a bold header of 11 pixels and the
+// light yellow selection that keeps each cell's own font colour.
+void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers);
+
+// Which row to select after a grid is refilled: the one holding the same code as before, else
+// the same row number within the new rows, else the first row.
+struct SelectionMemo {
+    int row = -1;
+    QString code;
+};
+SelectionMemo RememberSelection(const Grid& grid, int codeCol);
+void RestoreSelection(Grid& grid, int codeCol, const SelectionMemo& memo);
