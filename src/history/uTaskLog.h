@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDateTime>
 #include <QWidget>
 
 struct AppContext;
+struct TaskLogRow;
 class Grid;
-class QLabel;
 class QPushButton;
+class TitleBar;
 
 // The history panel: the time entries that started today, newest first, with the running entry
 // counting live; entries are added, corrected and deleted through the entry dialog.
@@ -33,5 +35,26 @@ public:
     Grid* gridTaskLog = nullptr;
 
 private:
+    void BuildLayout();
+    void SetUpGrid();
+    void ApplyLanguage();
+    QString Lookup(const char* key) const;
+    void FillRow(int row, const TaskLogRow& entry, const QString& taskName);
+    void SetTime(int col, int row, const QDateTime& moment);
+    void MarkRunning(int row);
+    bool IsRunning(int row) const;
+    // The row's start or end as its cell shows it, to the second.
+    QDateTime TimeAt(int col, int row) const;
+    // End minus start, as the row shows them.
+    void SetStoredSeconds(int row);
+    qint64 StoredMs(int row) const;
+    void ShowDuration(int row, qint64 ms, qint64 longestMs, bool running);
+    // After the dialog or a delete has changed the store.
+    void ReloadAll();
+
     AppContext& m_context;
+    TitleBar* panTitle = nullptr;
+    QPushButton* btAddTaskLog = nullptr;
+    QPushButton* btEditTaskLog = nullptr;
+    QPushButton* btDeleteTaskLog = nullptr;
 };

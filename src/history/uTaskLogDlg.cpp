@@ -29,7 +29,14 @@ QDateTime WholeSecond(const QDateTime& moment)
     return QDateTime(moment.date(), QTime(t.hour(), t.minute(), t.second()));
 }
 
-}  // namespace
+// The span as the wall clock reads it, which is how the store measures its entries: a day on
+// which the clock is set back an hour still holds less than 24 hours of entries.
+qint64 WallClockMs(const QDateTime& from, const QDateTime& to)
+{
+    return QDateTime(from.date(), from.time(), Qt::UTC).msecsTo(QDateTime(to.date(), to.time(), Qt::UTC));
+}
+
+} // namespace
 
 TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -226,7 +233,7 @@ bool TfrmTaskLogDlg::CheckInput()
         return Refuse("MSG_BE_EARLIER_THEN_END_TIME", dpStartTime);
     if (start > Clock::Now() || end > Clock::Now())
         return Refuse("MSG_CANNOT_BE_LATER_THEN_CURRENT", dpStartTime);
-    if (start.msecsTo(end) / kHourMs > 23)
+    if (WallClockMs(start, end) / kHourMs > 23)
         return Refuse("MSG_CANNOT_BE_LONGER_THEN_24HOUR", dpStartTime);
     return true;
 }

@@ -82,6 +82,7 @@ QSqlQuery& TVelorinDataBase::Prepared(const QString& sql)
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         auto query = std::make_unique<QSqlQuery>(m_db);
+        query->setForwardOnly(true);  // every reader walks its rows once; no copy of them is kept
         if (!query->prepare(sql))
             throw StoreError(query->lastError().text());
         it = m_statements.emplace(sql, std::move(query)).first;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSqlQuery;
+struct TimeSpan;
 
 // The data store: one SQLite database in AppPath/DATA holding the tables "Category.DAT",
 // "TaskList.DAT" and "TaskLog.DAT". Every SQL statement of the program lives in this class;
@@ -37,7 +38,8 @@ public:
     // Brings tables of an older layout up to the current one; running it again changes nothing.
     void UpgradeTables();
 
-    // Projects and tasks.
+    // Projects and tasks. A name longer than MaxNameLength is refused with a StoreError.
+    static constexpr int MaxNameLength = 255;
     void InsertCategory(const QString& categoryName, const QString& fontColor);
     void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
     void SetCategorySelected(const QString& code, bool ticked);
@@ -50,14 +52,17 @@ public:
     QString GetTaskName(int code);
     void DeleteTaskList(int code);
 
-    // Time entries. A span that crosses midnight is stored as one row per day.
+    // Time entries. A span that crosses midnight is stored as one row per day (see SplitAtMidnight),
+    // all rows of one call in one transaction.
+    // Returns the code of the row written last: the last day's piece.
     int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
-    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start,
-                       const QDateTime& end);
+    // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
+    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    // Ends the entry being timed at Clock::Now(), or at its start when the clock was set back.
     void UpdateTaskLogEndTime(int code, const RunningEntry& running);
     void DeleteTaskLog(int code);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
-    // both ends included.
+    // both ends included to the millisecond.
     qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);
 
     // Listings for the panels and dialogs.
@@ -70,6 +75,7 @@ public:
     QVector<DayTotal> TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay);
     QVector<ExportRow> ExportRows(const QDate& firstDay, const QDate& lastDay);
 
+    // The open connection, for the store's helpers outside this class and for tests that inject faults.
     QSqlDatabase& Database() { return m_db; }
 
 private:
@@ -79,6 +85,14 @@ private:
     void RequireOpen() const;
     bool TableExists(const QString& table);
     void EnsureIndexes();
+    // Runs a statement whose only value is one code bound as :Code.
+    void RunWithCode(const QString& sql, int code);
+    QString TextOfCode(const QString& sql, int code);
+    int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
+    void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span);
+    void SetTaskLogEndTime(int code, const QDateTime& end);
+    QVector<CategoryRow> ReadCategories(const QString& sql);
+    QVector<TaskRow> ReadTasks(QSqlQuery& query);
 
     QString m_connectionName;
     QString m_appPath;

@@ -1,6 +1,6 @@
 #include "tracking/Durations.h"
 
-#include <cmath>
+#include <algorithm>
 
 QString DurationText(qint64 milliseconds)
 {
@@ -24,4 +24,11 @@ int BarPercent(qint64 value, qint64 maximum)
     if (remainder * 2 > maximum || (remainder * 2 == maximum && quotient % 2 == 1))
         rounded = quotient + 1;
     return int(std::min<qint64>(rounded, 100));
+}
+
+qint64 ElapsedMs(const QDateTime& start, const QDateTime& now)
+{
+    if (!start.isValid() || !now.isValid())
+        return 0;
+    return std::max<qint64>(start.msecsTo(now), 0);
 }

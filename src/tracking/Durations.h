@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // A duration as "hh:nn:ss": hours, minutes and seconds of the time of day it stands for, seconds
@@ -10,3 +11,7 @@ QString DurationText(qint64 milliseconds);
 // A bar's value: value / maximum * 100 rounded to the nearest whole number, halves to the even
 // neighbour; 0 when the maximum is 0.
 int BarPercent(qint64 value, qint64 maximum);
+
+// The time from start to now, never negative: a wall clock set back behind the start counts as
+// no time at all rather than as time owed.
+qint64 ElapsedMs(const QDateTime& start, const QDateTime& now);

@@ -42,10 +42,7 @@ struct Fixture {
         return dialog;
     }
 
-    int EntryCount()
-    {
-        return dataBase.TaskLogsStartingFrom(QDateTime(QDate(2000, 1, 1), QTime(0, 0))).size();
-    }
+    int EntryCount() { return dataBase.TaskLogsStartingFrom(QDateTime(QDate(2000, 1, 1), QTime(0, 0))).size(); }
 
     TempAppFolder app;
     TTranslationList translation;
@@ -53,8 +50,7 @@ struct Fixture {
     AppContext context;
 };
 
-template <class T>
-T* Child(QWidget* dialog, const char* name)
+template <class T> T* Child(QWidget* dialog, const char* name)
 {
     return dialog->findChild<T*>(QLatin1String(name));
 }
@@ -67,7 +63,7 @@ void SetTimes(QWidget* dialog, const QDateTime& start, const QDateTime& end)
     Child<QTimeEdit>(dialog, "dpEndTime")->setTime(end.time());
 }
 
-}  // namespace
+} // namespace
 
 class TaskLogDlgTest : public QObject {
     Q_OBJECT
@@ -78,8 +74,10 @@ private slots:
     void rulesAtTheirBorders_data();
     void rulesAtTheirBorders();
     void entryAcrossMidnightIsSplit();
+    void dayOfTheClockChange();
     void changingTheProject();
     void modifyWritesTheSameTimesBack();
+    void escapeWritesNothing_data();
     void escapeWritesNothing();
     void showTimeCaptionsWithoutLanguageFile();
 };
@@ -121,14 +119,14 @@ void TaskLogDlgTest::rulesAtTheirBorders_data()
     QTest::addColumn<int>("task");
     QTest::addColumn<QDateTime>("start");
     QTest::addColumn<QDateTime>("end");
-    QTest::addColumn<QString>("refusal");  // empty: accepted
+    QTest::addColumn<QString>("refusal"); // empty: accepted
     const QDateTime now = At(2026, 12, 17, 12, 0, 0);
     QTest::newRow("no task chosen") << 99 << now.addSecs(-60) << now << "Please choose a task.";
     QTest::newRow("start equal to end") << 1 << now.addSecs(-60) << now.addSecs(-60)
                                         << "The start time must be earlier than the stop time.";
     QTest::newRow("end equal to now passes") << 1 << now.addSecs(-60) << now << "";
-    QTest::newRow("end a second in the future") << 1 << now.addSecs(-60) << now.addSecs(1)
-                                                << "The start and stop times cannot be later than the current time.";
+    QTest::newRow("end a second in the future")
+        << 1 << now.addSecs(-60) << now.addSecs(1) << "The start and stop times cannot be later than the current time.";
     QTest::newRow("23:59:59 passes") << 1 << now.addSecs(-(24 * 3600 - 1)) << now << "";
     QTest::newRow("exactly 24 hours") << 1 << now.addSecs(-24 * 3600) << now
                                       << "A time entry must be shorter than 24 hours.";
@@ -175,6 +173,31 @@ void TaskLogDlgTest::entryAcrossMidnightIsSplit()
     QCOMPARE(f.EntryCount(), 2);
 }
 
+// On the day the clock goes back, 00:30 to 23:45 is 24 hours 15 minutes of real time but 23 hours
+// 15 minutes as the store counts it; it must be accepted like any other day's.
+void TaskLogDlgTest::dayOfTheClockChange()
+{
+    const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    {
+        FakeClock clock(At(2026, 10, 26, 12, 0, 0));
+        Fixture f;
+        auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+        dialog->show();
+        SetTimes(dialog.get(), At(2026, 10, 25, 0, 30, 0), At(2026, 10, 25, 23, 45, 0));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+        QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+        QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Seen().value(0).text));
+        QCOMPARE(f.EntryCount(), 1);
+    }
+    if (zoneSet)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+}
+
 void TaskLogDlgTest::changingTheProject()
 {
     FakeClock clock(At(2026, 12, 17, 9, 0, 0));
@@ -185,12 +208,12 @@ void TaskLogDlgTest::changingTheProject()
     auto* tasks = Child<QComboBox>(dialog.get(), "cbTaskName");
 
     projects->setFocus();
-    QTest::keyClick(projects, Qt::Key_Down);  // Beta: its task is not the dialog's
+    QTest::keyClick(projects, Qt::Key_Down); // Beta: its task is not the dialog's
     QCOMPARE(projects->currentText(), QStringLiteral("Beta"));
     QCOMPARE(tasks->count(), 1);
     QCOMPARE(tasks->currentIndex(), -1);
 
-    QTest::keyClick(projects, Qt::Key_Up);  // back to Alpha: the dialog's task comes back
+    QTest::keyClick(projects, Qt::Key_Up); // back to Alpha: the dialog's task comes back
     QCOMPARE(tasks->currentText(), QStringLiteral("Write"));
 }
 
@@ -216,15 +239,23 @@ void TaskLogDlgTest::modifyWritesTheSameTimesBack()
     QCOMPARE(rows[0].end, At(2026, 12, 17, 1, 30, 15));
 }
 
+void TaskLogDlgTest::escapeWritesNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char* name : { "btApply", "cbCategoryName", "cbTaskName", "dpStartDate", "dpStartTime", "dpEndTime" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
 void TaskLogDlgTest::escapeWritesNothing()
 {
+    QFETCH(QString, focus);
     FakeClock clock(At(2026, 12, 17, 12, 0, 0));
     Fixture f;
     auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
     dialog->show();
-    auto* time = Child<QTimeEdit>(dialog.get(), "dpEndTime");
-    time->setFocus();
-    QTest::keyClick(time, Qt::Key_Escape);
+    auto* control = dialog->findChild<QWidget*>(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
     QCOMPARE(f.EntryCount(), 0);

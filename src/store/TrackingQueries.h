@@ -1,0 +1,7 @@
+#pragma once
+
+class TVelorinDataBase;
+
+// Whether the time entry still exists together with its task. Deleting a task or its project
+// takes the task's entries with it, also the entry of a task that is being timed.
+bool RunningEntryExists(TVelorinDataBase& dataBase, int taskLogCode);
