@@ -18,12 +18,10 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic = fals
     return font;
 }
 
-QLabel* HeaderLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font,
-                    const char* colour, Qt::Alignment alignment)
+QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const char* colour, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -43,6 +41,19 @@ QFrame* HeaderBox(QWidget* parent, const char* name, const QRect& geometry)
                            .arg(QLatin1String(name)));
     box->hide();
     return box;
+}
+
+// A caption that takes the width its text needs (fonts differ from machine to machine) and a value
+// that takes the rest of the box.
+void FillBox(QFrame* box, QLabel* caption, QLabel* value)
+{
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(caption);
+    row->addWidget(value, 1);
 }
 
 // An engraved look: the text with a light edge below and to the right.
@@ -78,7 +89,7 @@ MainHeader BuildMainHeader(QWidget* parent)
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     row->addWidget(logo);
 
-    h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", QRect(), PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
+    h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
                               "rgb(82,82,82)", Qt::AlignLeft);
     h.lblHeader->setMinimumWidth(160);
     Engrave(h.lblHeader);
@@ -93,15 +104,17 @@ MainHeader BuildMainHeader(QWidget* parent)
 
     const QFont labelFont = PixelFont(QStringLiteral("Tahoma"), 13, true);
     h.panTaskName = HeaderBox(boxes, "panTaskName", QRect(5, 5, 357, 25));
-    h.lblTaskInProgress = HeaderLabel(h.panTaskName, "lblTaskInProgress", QRect(7, 2, 122, 22), labelFont, "grey", Qt::AlignRight);
+    h.lblTaskInProgress = HeaderLabel(h.panTaskName, "lblTaskInProgress", labelFont, "grey", Qt::AlignRight);
     h.lblTaskInProgress->setText(QStringLiteral("Task in progress :"));
-    h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", QRect(133, 4, 214, 18), labelFont, "rgb(255,128,128)", Qt::AlignLeft);
+    h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", labelFont, "rgb(255,128,128)", Qt::AlignLeft);
+    FillBox(h.panTaskName, h.lblTaskInProgress, h.lblTaskName);
 
     h.panDurationTime = HeaderBox(boxes, "panDurationTime", QRect(367, 5, 177, 27));
-    h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", QRect(-7, 5, 87, 18), labelFont, "grey", Qt::AlignRight);
+    h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, "grey", Qt::AlignRight);
     h.lblDuration->setText(QStringLiteral("Dutation :"));
-    h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", QRect(90, 5, 80, 18),
-                                    PixelFont(QStringLiteral("Tahoma"), 15, true), "rgb(255,128,128)", Qt::AlignLeft);
+    h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),
+                                    "rgb(255,128,128)", Qt::AlignLeft);
     h.lblDurationTime->setText(QStringLiteral("00:00:00"));
+    FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
     return h;
 }

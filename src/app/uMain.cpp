@@ -79,6 +79,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     ThreadedTimer->setObjectName(QStringLiteral("ThreadedTimer"));
     ThreadedTimer->setSingleShot(true);
     ThreadedTimer->setInterval(1000);
+    ThreadedTimer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5% early
     connect(ThreadedTimer, &QTimer::timeout, this, &TfrmMain::ThreadedTimerTimer);
 
     resize(918, 676 - 30);

@@ -10,14 +10,17 @@ QString ShortDateFormat(const QLocale& locale)
     return format;
 }
 
+// Hours, minutes and seconds as digits, with the locale's clock (12 or 24 hours) and the place of
+// its AM/PM marker; spelled-out forms such as "6시 5분 9초" are too wide for a grid cell.
 QString LongTimeFormat(const QLocale& locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*\\(?t+\\)?\\s*"));
-    format.remove(zone);
-    if (!format.contains(QLatin1Char('s')))
-        format = QStringLiteral("HH:mm:ss");
-    return format.trimmed();
+    static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+    const QString native = locale.timeFormat(QLocale::LongFormat).remove(quoted);
+    const qsizetype hour = native.indexOf(QLatin1Char('h'));
+    const qsizetype marker = native.indexOf(QRegularExpression(QStringLiteral("[aA]")));
+    if (hour < 0 || marker < 0)
+        return native.contains(QLatin1String("HH")) ? QStringLiteral("HH:mm:ss") : QStringLiteral("H:mm:ss");
+    return marker < hour ? QStringLiteral("AP h:mm:ss") : QStringLiteral("h:mm:ss AP");
 }
 
 QString DateTimeToText(const QDateTime& moment, const QLocale& locale)

@@ -5,7 +5,7 @@
 #include "grid/Grid.h"
 #include "history/TaskLogColumns.h"
 #include "settings/uTranslation.h"
-#include "tasks/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -8,7 +8,7 @@
 #include "store/DbTime.h"
 #include "store/MidnightSplit.h"
 #include "store/uDataBase.h"
-#include "tasks/PanelParts.h"
+#include "widgets/PanelParts.h"
 #include "tasks/uTaskList.h"
 #include "tracking/Durations.h"
 #include "tracking/RunningTask.h"

@@ -4,7 +4,7 @@
 #include "grid/Grid.h"
 #include "settings/uTranslation.h"
 #include "tasks/ArrowPictures.h"
-#include "tasks/PanelParts.h"
+#include "widgets/PanelParts.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ErrorReport.h"
 

@@ -8,7 +8,7 @@
 #include "store/uDataBase.h"
 #include "tasks/ArrowPictures.h"
 #include "tasks/ColorText.h"
-#include "tasks/PanelParts.h"
+#include "widgets/PanelParts.h"
 #include "tasks/TaskListColumns.h"
 #include "tracking/Durations.h"
 #include "tracking/RunningTask.h"

@@ -45,5 +45,5 @@ void TfrmMain::ThreadedTimerTimer()
         // A tick only redraws; one that fails is dropped and the next one draws afresh.
     }
     if (m_tracking.TimerRunning)
-        ArmTick(*ThreadedTimer);
+        ThreadedTimer->start();
 }

@@ -47,9 +47,3 @@ void ShowStoppedDurations(AppContext& context)
         history->ShowDurations(0, 0);
 }
 
-void ArmTick(QTimer& timer)
-{
-    // A coarse timer may fire up to 5 % early, which would show the same second twice.
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.start();
-}

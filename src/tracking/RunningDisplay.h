@@ -3,7 +3,6 @@
 #include <QString>
 
 struct AppContext;
-class QTimer;
 
 // What the windows show of the running task: the header boxes of the main window and the running
 // rows of the task grid and the history grid.
@@ -19,5 +18,3 @@ void ShowRunningTime(AppContext& context);
 // Both grids with their stored durations and no running row.
 void ShowStoppedDurations(AppContext& context);
 
-// Starts the next wait of the one-second tick.
-void ArmTick(QTimer& timer);

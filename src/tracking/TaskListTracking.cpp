@@ -27,7 +27,7 @@ void StartFromIdle(TfrmTaskList& panel, AppContext& context, int row)
     if (!Guarded([&] { panel.StartTaskAtRow(row); }))
         return;
     context.Tracking->TimerRunning = true;
-    ArmTick(tick);
+    tick.start();
 }
 
 // The tick runs on throughout. A failed stop leaves the first task timed; a start that fails after

@@ -1,4 +1,4 @@
-#include "tasks/PanelParts.h"
+#include "widgets/PanelParts.h"
 
 #include "grid/Grid.h"
 
