@@ -66,7 +66,7 @@ void Engrave(QLabel* label)
     label->setGraphicsEffect(effect);
 }
 
-}  // namespace
+} // namespace
 
 MainHeader BuildMainHeader(QWidget* parent)
 {
@@ -90,7 +90,7 @@ MainHeader BuildMainHeader(QWidget* parent)
     row->addWidget(logo);
 
     h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
-                              "rgb(82,82,82)", Qt::AlignLeft);
+        "rgb(82,82,82)", Qt::AlignLeft);
     h.lblHeader->setMinimumWidth(160);
     Engrave(h.lblHeader);
     row->addWidget(h.lblHeader);
@@ -113,7 +113,7 @@ MainHeader BuildMainHeader(QWidget* parent)
     h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, "grey", Qt::AlignRight);
     h.lblDuration->setText(QStringLiteral("Dutation :"));
     h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),
-                                    "rgb(255,128,128)", Qt::AlignLeft);
+        "rgb(255,128,128)", Qt::AlignLeft);
     h.lblDurationTime->setText(QStringLiteral("00:00:00"));
     FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
     return h;

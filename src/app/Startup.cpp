@@ -25,7 +25,7 @@ void PinLocalTimeZone()
         qputenv("TZ", ":/etc/localtime");
 }
 
-}  // namespace
+} // namespace
 
 int RunVelorin(int argc, char** argv)
 {

@@ -22,13 +22,13 @@ std::string OwnFolder(const char* argv0)
     return slash == std::string::npos ? std::string(".") : self.substr(0, slash);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
     std::string program = OwnFolder(argv[0]) + "/Velorin";
     std::string word = VELORIN_LAUNCH_WORD;
-    std::vector<char*> args{program.data(), word.data()};
+    std::vector<char*> args{ program.data(), word.data() };
     for (int i = 1; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);

@@ -44,8 +44,7 @@ QFrame* HostPanel(const char* name, QWidget* parent)
 }
 
 // Places a panel in its host so that it fills it.
-template <class Panel>
-Panel* PlacePanel(QFrame* host, Panel* panel)
+template <class Panel> Panel* PlacePanel(QFrame* host, Panel* panel)
 {
     host->layout()->addWidget(panel);
     return panel;
@@ -56,7 +55,7 @@ QString MenuText(QString text)
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-}  // namespace
+} // namespace
 
 TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* parent)
     : QMainWindow(parent)
@@ -79,7 +78,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     ThreadedTimer->setObjectName(QStringLiteral("ThreadedTimer"));
     ThreadedTimer->setSingleShot(true);
     ThreadedTimer->setInterval(1000);
-    ThreadedTimer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire up to 5% early
+    ThreadedTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
     connect(ThreadedTimer, &QTimer::timeout, this, &TfrmMain::ThreadedTimerTimer);
 
     resize(918, 676 - 30);
@@ -150,7 +149,7 @@ void TfrmMain::BuildLayout()
     pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
     pageTaskLog->setCurrentIndex(0);
 
-    Splitter1->setSizes({355, 563});
+    Splitter1->setSizes({ 355, 563 });
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(central);
 }
@@ -187,7 +186,7 @@ void TfrmMain::LoadLanguage()
 {
     m_context.LanguageCode = SystemLanguageCode();
     m_translation = std::make_unique<TTranslationList>(LanguageFileFor(m_context.AppPath, m_context.LanguageCode),
-                                                       AnsiEncodingForLanguageCode(m_context.LanguageCode));
+        AnsiEncodingForLanguageCode(m_context.LanguageCode));
     m_context.Translation = m_translation.get();
     mGoUrl->setText(MenuText(HomeAddress(m_context.LanguageCode)));
     ApplyLanguage();
@@ -259,7 +258,7 @@ bool TfrmMain::FormCloseQuery()
 {
     const TTranslationList& tr = *m_translation;
     QMessageBox box(QMessageBox::Warning, tr.Lookup(QStringLiteral("MSG_CLOSE_CONFIRM_WINDOW")),
-                    tr.Lookup(QStringLiteral("MSG_TERMINATE_APPLICATION")), QMessageBox::Yes | QMessageBox::No);
+        tr.Lookup(QStringLiteral("MSG_TERMINATE_APPLICATION")), QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("closeQuestion"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::No);
@@ -284,9 +283,7 @@ bool TfrmMain::StopTimingForShutdown()
     return Guarded([this] { m_context.frmTaskList->StopRunningTask(); });
 }
 
-void TfrmMain::mConfigClick()
-{
-}
+void TfrmMain::mConfigClick() { }
 
 void TfrmMain::mHelpClick()
 {
@@ -298,9 +295,7 @@ void TfrmMain::mGoUrlClick()
     UrlOpener::Open(QUrl(HomeAddress(m_context.LanguageCode)));
 }
 
-void TfrmMain::About1Click()
-{
-}
+void TfrmMain::About1Click() { }
 
 void TfrmMain::mExitClick()
 {

@@ -8,10 +8,10 @@
 #include "store/DbTime.h"
 #include "store/MidnightSplit.h"
 #include "store/uDataBase.h"
-#include "widgets/PanelParts.h"
 #include "tasks/uTaskList.h"
 #include "tracking/Durations.h"
 #include "tracking/RunningTask.h"
+#include "widgets/PanelParts.h"
 
 #include <QPushButton>
 

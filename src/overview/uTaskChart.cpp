@@ -9,6 +9,4 @@ TfrmTaskChart::TfrmTaskChart(AppContext& context, QWidget* parent)
     setObjectName(QStringLiteral("frmTaskChart"));
 }
 
-void TfrmTaskChart::InitOverview()
-{
-}
+void TfrmTaskChart::InitOverview() { }

@@ -20,7 +20,7 @@ QString QuoteExecArgument(const QString& arg)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-}  // namespace
+} // namespace
 
 QString Autostart::EntryPath()
 {

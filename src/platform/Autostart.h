@@ -19,4 +19,4 @@ QString EntryText(const QString& launcherPath);
 // never a reason to stop the program.
 void Apply(bool enabled, const QString& appPath);
 
-}  // namespace Autostart
+} // namespace Autostart

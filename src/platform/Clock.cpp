@@ -8,7 +8,7 @@ Clock::Source& CurrentSource()
     return source;
 }
 
-}  // namespace
+} // namespace
 
 QDateTime Clock::Now()
 {

@@ -15,4 +15,4 @@ QDateTime Now();
 // Replaces the source of Now(); an empty source restores the system clock.
 void SetSource(Source source);
 
-}  // namespace Clock
+} // namespace Clock

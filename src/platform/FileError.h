@@ -10,6 +10,5 @@ class FileError : public std::runtime_error {
 public:
     explicit FileError(const QString& message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
 };

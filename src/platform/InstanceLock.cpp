@@ -8,8 +8,7 @@
 
 InstanceLock::InstanceLock(const QString& name)
     : m_path(LockDirectory() + QLatin1Char('/') + name + QStringLiteral(".lock"))
-{
-}
+{ }
 
 InstanceLock::~InstanceLock()
 {
@@ -24,7 +23,7 @@ bool InstanceLock::TryAcquire()
     const QByteArray path = QFile::encodeName(m_path);
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        return true;  // no place for a lock: better one instance too many than none
+        return true; // no place for a lock: better one instance too many than none
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return false;

@@ -10,7 +10,7 @@ UrlOpener::Handler& CurrentHandler()
     return handler;
 }
 
-}  // namespace
+} // namespace
 
 void UrlOpener::Open(const QUrl& url)
 {

@@ -15,4 +15,4 @@ void Open(const QUrl& url);
 // Replaces what Open does (tests record the address instead); an empty handler restores the desktop.
 void SetHandler(Handler handler);
 
-}  // namespace UrlOpener
+} // namespace UrlOpener

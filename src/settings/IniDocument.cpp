@@ -20,7 +20,7 @@ bool IsComment(const QString& trimmed)
     return trimmed.startsWith(QLatin1Char(';'));
 }
 
-}  // namespace
+} // namespace
 
 IniDocument IniDocument::FromText(const QString& text)
 {

@@ -68,5 +68,6 @@ void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
     QSaveFile file(iniPath);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(doc.ToText().toUtf8()) >= 0 && file.commit();
     if (!written)
-        throw FileError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(iniPath), file.errorString()));
+        throw FileError(
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(iniPath), file.errorString()));
 }

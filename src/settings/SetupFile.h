@@ -6,8 +6,8 @@ class IniDocument;
 
 // The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup".
 struct TSetupInfo {
-    bool AutoStart = true;  // start at logon, through the launcher's autostart entry
-    bool StopWatch = true;  // open the stopwatch when the main window goes to the tray
+    bool AutoStart = true; // start at logon, through the launcher's autostart entry
+    bool StopWatch = true; // open the stopwatch when the main window goes to the tray
 };
 
 // AppPath/SETUP/setup.ini.

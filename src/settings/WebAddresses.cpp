@@ -7,7 +7,7 @@ bool IsKorean(const QString& languageCode)
 {
     return languageCode == QLatin1String("KOR");
 }
-}  // namespace
+} // namespace
 
 QString HelpAddress(const QString& languageCode)
 {

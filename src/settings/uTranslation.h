@@ -8,7 +8,7 @@
 // only when it is Loaded(); otherwise they keep their built-in English texts.
 class TTranslationList {
 public:
-    TTranslationList() = default;  // not loaded
+    TTranslationList() = default; // not loaded
     // Reads the file; a missing or unreadable file leaves the table not loaded. Bytes that are not
     // valid UTF-8 are read in the given 8-bit encoding.
     TTranslationList(const QString& fileName, const QString& fallbackEncoding);

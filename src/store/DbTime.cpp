@@ -48,7 +48,7 @@ QString DbTime::ToText(const QDateTime& moment)
 QDateTime DbTime::FromText(const QString& text)
 {
     QDateTime moment = FromStoredForm(text);
-    if (!moment.isValid())  // written by another tool without milliseconds
+    if (!moment.isValid()) // written by another tool without milliseconds
         moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return moment;
 }

@@ -15,8 +15,8 @@ QDateTime FromText(const QString& text);
 QDateTime DayStart(const QDate& day);
 QDateTime DayLastSecond(const QDate& day);
 
-}  // namespace DbTime
+} // namespace DbTime
 
 // SQL that gives EndTime minus StartTime of a TaskLog row as a whole number of milliseconds (64-bit).
-#define VELORIN_SQL_DURATION_MS(end, start) \
+#define VELORIN_SQL_DURATION_MS(end, start)                                                                            \
     "CAST(ROUND((julianday(" end ") - julianday(" start ")) * 86400000.0) AS INTEGER)"

@@ -11,4 +11,4 @@ void Run(QSqlQuery& query);
 // Runs the query and returns the first column of its first row, or an invalid value with no row.
 QVariant FirstValue(QSqlQuery& query);
 
-}  // namespace QueryExec
+} // namespace QueryExec

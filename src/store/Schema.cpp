@@ -17,17 +17,17 @@ namespace {
 
 struct Column {
     const char* name;
-    const char* definition;  // type and default, as ALTER TABLE ADD COLUMN takes it
+    const char* definition; // type and default, as ALTER TABLE ADD COLUMN takes it
 };
 
 const std::vector<Column> kCategoryUpgrade = {
-    {"SortOrder", "INT DEFAULT 0"},
-    {"FontColor", "CHAR(9) DEFAULT 'clBlack'"},
-    {"BackColor", "CHAR(9) DEFAULT 'clWhite'"},
+    { "SortOrder", "INT DEFAULT 0" },
+    { "FontColor", "CHAR(9) DEFAULT 'clBlack'" },
+    { "BackColor", "CHAR(9) DEFAULT 'clWhite'" },
 };
 
 const std::vector<Column> kTaskListUpgrade = {
-    {"SortOrder", "INT DEFAULT 0"},
+    { "SortOrder", "INT DEFAULT 0" },
 };
 
 QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
@@ -65,7 +65,7 @@ void AddMissingColumns(QSqlDatabase& db, const QString& table, const std::vector
     transaction.Commit();
 }
 
-}  // namespace
+} // namespace
 
 void TVelorinDataBase::CreateCategoryTable()
 {
@@ -114,8 +114,8 @@ void TVelorinDataBase::EnsureIndexes()
 {
     // Indexes change no result; they keep the day totals, the history and the overview fast.
     static const std::pair<const char*, const char*> kIndexes[] = {
-        {"TaskLog.DAT.StartTime", "CREATE INDEX \"TaskLog.DAT.StartTime\" ON \"TaskLog.DAT\" (StartTime)"},
-        {"TaskLog.DAT.TaskCode", "CREATE INDEX \"TaskLog.DAT.TaskCode\" ON \"TaskLog.DAT\" (TaskCode, StartTime)"},
+        { "TaskLog.DAT.StartTime", "CREATE INDEX \"TaskLog.DAT.StartTime\" ON \"TaskLog.DAT\" (StartTime)" },
+        { "TaskLog.DAT.TaskCode", "CREATE INDEX \"TaskLog.DAT.TaskCode\" ON \"TaskLog.DAT\" (TaskCode, StartTime)" },
     };
     for (const auto& [name, sql] : kIndexes) {
         QSqlQuery& query = Prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=:Name"));

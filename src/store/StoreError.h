@@ -11,8 +11,7 @@ class StoreError : public std::runtime_error {
 public:
     explicit StoreError(const QString& message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    { }
 
     QString Message() const { return QString::fromStdString(what()); }
 };

@@ -6,7 +6,7 @@
 // exception never leaves half a change behind.
 class Transaction {
 public:
-    explicit Transaction(QSqlDatabase& db);  // throws StoreError when it cannot begin
+    explicit Transaction(QSqlDatabase& db); // throws StoreError when it cannot begin
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -16,12 +16,11 @@ void MakeFolder(const QString& path)
         throw StoreError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(path)));
 }
 
-}  // namespace
+} // namespace
 
 TVelorinDataBase::TVelorinDataBase(const QString& connectionName)
     : m_connectionName(connectionName)
-{
-}
+{ }
 
 TVelorinDataBase::~TVelorinDataBase()
 {
@@ -82,7 +81,7 @@ QSqlQuery& TVelorinDataBase::Prepared(const QString& sql)
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
         auto query = std::make_unique<QSqlQuery>(m_db);
-        query->setForwardOnly(true);  // every reader walks its rows once; no copy of them is kept
+        query->setForwardOnly(true); // every reader walks its rows once; no copy of them is kept
         if (!query->prepare(sql))
             throw StoreError(query->lastError().text());
         it = m_statements.emplace(sql, std::move(query)).first;

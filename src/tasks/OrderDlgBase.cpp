@@ -4,9 +4,9 @@
 #include "grid/Grid.h"
 #include "settings/uTranslation.h"
 #include "tasks/ArrowPictures.h"
-#include "widgets/PanelParts.h"
 #include "widgets/DialogParts.h"
 #include "widgets/ErrorReport.h"
+#include "widgets/PanelParts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -8,10 +8,10 @@
 #include "store/uDataBase.h"
 #include "tasks/ArrowPictures.h"
 #include "tasks/ColorText.h"
-#include "widgets/PanelParts.h"
 #include "tasks/TaskListColumns.h"
 #include "tracking/Durations.h"
 #include "tracking/RunningTask.h"
+#include "widgets/PanelParts.h"
 
 #include <QPushButton>
 #include <QSplitter>

@@ -46,4 +46,3 @@ void ShowStoppedDurations(AppContext& context)
     if (TfrmTaskLog* history = context.frmTaskLog)
         history->ShowDurations(0, 0);
 }
-

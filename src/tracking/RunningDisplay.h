@@ -17,4 +17,3 @@ void ShowRunningTime(AppContext& context);
 
 // Both grids with their stored durations and no running row.
 void ShowStoppedDurations(AppContext& context);
-

@@ -6,10 +6,10 @@
 // The task being timed. At most one task is timed at a time.
 struct TRunningTask {
     int TaskCode = 0;
-    int TaskLogCode = 0;  // its time entry, as the store wrote it
+    int TaskLogCode = 0; // its time entry, as the store wrote it
     QString TaskName;
     int CategoryCode = 0;
-    QDateTime StartTime;  // the moment timing started; the moment of the last stop while idle
+    QDateTime StartTime; // the moment timing started; the moment of the last stop while idle
 };
 
 // The running task and whether the tick runs for it; one instance, shared by the windows.

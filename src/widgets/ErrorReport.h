@@ -9,8 +9,7 @@
 void ShowErrorBox(const QString& message);
 
 // Runs a command; an exception ends it and is reported. Returns false when the command failed.
-template <class Command>
-bool Guarded(Command&& command)
+template <class Command> bool Guarded(Command&& command)
 {
     try {
         command();

@@ -36,7 +36,7 @@ QPixmap VelorinLogo(const QSize& size)
 QIcon VelorinIcon()
 {
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64})
+    for (int side : { 16, 24, 32, 48, 64 })
         icon.addPixmap(VelorinLogo(QSize(side, side)));
     return icon;
 }

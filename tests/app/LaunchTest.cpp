@@ -17,7 +17,7 @@ public:
     InstalledCopy()
     {
         const QString built = qEnvironmentVariable("VELORIN_APP_DIR");
-        for (const char* name : {"Velorin", "VelorinMain"}) {
+        for (const char* name : { "Velorin", "VelorinMain" }) {
             const QString target = m_dir.filePath(QLatin1String(name));
             QFile::copy(built + QLatin1Char('/') + QLatin1String(name), target);
             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
@@ -33,7 +33,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-}  // namespace
+} // namespace
 
 class LaunchTest : public QObject {
     Q_OBJECT
@@ -59,7 +59,7 @@ private:
 void LaunchTest::initTestCase()
 {
     QVERIFY2(QFile::exists(qEnvironmentVariable("VELORIN_APP_DIR") + QStringLiteral("/Velorin")),
-             "the program must be built before this test");
+        "the program must be built before this test");
 }
 
 void LaunchTest::cleanup()
@@ -101,9 +101,9 @@ void LaunchTest::gateRefuses_data()
     QTest::addColumn<QStringList>("args");
     const QString word = QStringLiteral(VELORIN_LAUNCH_WORD);
     QTest::newRow("no argument") << QStringList();
-    QTest::newRow("word in other case") << QStringList{word.toUpper()};
-    QTest::newRow("word with a letter more") << QStringList{word + QLatin1Char('x')};
-    QTest::newRow("word as second argument") << QStringList{QStringLiteral("x"), word};
+    QTest::newRow("word in other case") << QStringList{ word.toUpper() };
+    QTest::newRow("word with a letter more") << QStringList{ word + QLatin1Char('x') };
+    QTest::newRow("word as second argument") << QStringList{ QStringLiteral("x"), word };
 }
 
 void LaunchTest::gateRefuses()
@@ -121,10 +121,12 @@ void LaunchTest::gateRefuses()
 void LaunchTest::launcherStartsTheProgram()
 {
     InstalledCopy copy;
-    QProcess* process = Start(copy.File(QStringLiteral("VelorinMain")), {QStringLiteral("--extra"), QStringLiteral("arg")});
+    QProcess* process
+        = Start(copy.File(QStringLiteral("VelorinMain")), { QStringLiteral("--extra"), QStringLiteral("arg") });
     QVERIFY(WaitUntilRunning(copy, process));
     QVERIFY(QDir(copy.Path()).exists(QStringLiteral("SETUP")));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_shared.filePath(QStringLiteral("config/autostart/VelorinMain.desktop"))), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFile::exists(m_shared.filePath(QStringLiteral("config/autostart/VelorinMain.desktop"))), 10000);
 }
 
 void LaunchTest::secondInstanceQuietlyEnds()

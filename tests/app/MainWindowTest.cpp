@@ -28,11 +28,10 @@ struct ShownMainWindow {
     TVelorinDataBase dataBase;
     TfrmMain window;
 
-    template <class T>
-    T* Find(const char* name) { return window.findChild<T*>(QLatin1String(name)); }
+    template <class T> T* Find(const char* name) { return window.findChild<T*>(QLatin1String(name)); }
 };
 
-}  // namespace
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -102,7 +101,7 @@ void MainWindowTest::closeQuestion()
     QFETCH(bool, closed);
     ShownMainWindow main;
     ModalWatcher boxes;
-    boxes.Expect({QMessageBox::StandardButton(answerButton), answerKey});
+    boxes.Expect({ QMessageBox::StandardButton(answerButton), answerKey });
 
     main.window.close();
 
@@ -138,7 +137,7 @@ void MainWindowTest::webAddressesFollowTheLanguage()
     main.Find<QAction>("mGoUrl")->trigger();
     UrlOpener::SetHandler({});
     const QString code = main.window.Context().LanguageCode;
-    QCOMPARE(opened, (QList<QUrl>{QUrl(HelpAddress(code)), QUrl(HomeAddress(code))}));
+    QCOMPARE(opened, (QList<QUrl>{ QUrl(HelpAddress(code)), QUrl(HomeAddress(code)) }));
     QCOMPARE(main.Find<QAction>("mGoUrl")->text(), HomeAddress(code));
 }
 
@@ -148,8 +147,8 @@ void MainWindowTest::failedStartIsReportedAndEnds()
     QDir(app.Path()).rmdir(QStringLiteral("DATA"));
     app.Write(QStringLiteral("DATA"), "a file where the data folder should be");
     ModalWatcher boxes;
-    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));  // the database cannot be opened
-    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));  // so the first show fails
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // the database cannot be opened
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // so the first show fails
 
     TVelorinDataBase dataBase;
     TfrmMain window(dataBase, app.Path());

@@ -15,13 +15,13 @@ void DateTimeTextTest::readsBackToTheSecond_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QDateTime>("moment");
-    const QStringList locales{QStringLiteral("en_US"), QStringLiteral("en_GB"), QStringLiteral("de_DE"),
-                              QStringLiteral("ko_KR"), QStringLiteral("ja_JP"), QStringLiteral("C")};
+    const QStringList locales{ QStringLiteral("en_US"), QStringLiteral("en_GB"), QStringLiteral("de_DE"),
+        QStringLiteral("ko_KR"), QStringLiteral("ja_JP"), QStringLiteral("C") };
     const QList<QDateTime> moments{
-        QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9)),   // afternoon: 12-hour clocks must keep PM
-        QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1)),      // a second after midnight
+        QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9)), // afternoon: 12-hour clocks must keep PM
+        QDateTime(QDate(2026, 1, 2), QTime(0, 0, 1)), // a second after midnight
         QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), // last second of the year
-        QDateTime(QDate(2001, 7, 4), QTime(12, 0, 0)),     // noon; a two-digit year would read back wrong
+        QDateTime(QDate(2001, 7, 4), QTime(12, 0, 0)), // noon; a two-digit year would read back wrong
     };
     for (const QString& locale : locales)
         for (const QDateTime& moment : moments)
@@ -45,7 +45,8 @@ void DateTimeTextTest::midnightIsTheDateAlone()
     const QDateTime midnight(QDate(2026, 12, 17), QTime(0, 0));
     QCOMPARE(DateTimeToText(midnight, loc), QStringLiteral("12/17/2026"));
     QCOMPARE(TextToDateTime(QStringLiteral("12/17/2026"), loc), midnight);
-    QCOMPARE(DateTimeToText(QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9)), loc), QStringLiteral("12/17/2026 1:05:09 PM"));
+    QCOMPARE(
+        DateTimeToText(QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9)), loc), QStringLiteral("12/17/2026 1:05:09 PM"));
 }
 
 QTEST_GUILESS_MAIN(DateTimeTextTest)

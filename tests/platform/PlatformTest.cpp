@@ -40,7 +40,7 @@ void PlatformTest::autostartEntryWrittenAndRemoved()
 
     Autostart::Apply(false, QStringLiteral("/opt/velorin"));
     QVERIFY(!QFile::exists(entry));
-    Autostart::Apply(false, QStringLiteral("/opt/velorin"));  // nothing to remove: no error
+    Autostart::Apply(false, QStringLiteral("/opt/velorin")); // nothing to remove: no error
 }
 
 void PlatformTest::autostartQuotesTheLauncherPath()
@@ -48,7 +48,7 @@ void PlatformTest::autostartQuotesTheLauncherPath()
     // Inside quotes ", `, $ and \ are escaped, and the file format escapes each backslash once more.
     QCOMPARE(Autostart::EntryText(QStringLiteral("/home/a b/100% \"x\"/$y`z\\w/VelorinMain"))
                  .section(QLatin1Char('\n'), 4, 4),
-             QStringLiteral("Exec=\"/home/a b/100%% \\\\\"x\\\\\"/\\\\$y\\\\`z\\\\\\\\w/VelorinMain\""));
+        QStringLiteral("Exec=\"/home/a b/100%% \\\\\"x\\\\\"/\\\\$y\\\\`z\\\\\\\\w/VelorinMain\""));
 }
 
 void PlatformTest::autostartErrorsAreIgnored()
@@ -56,7 +56,7 @@ void PlatformTest::autostartErrorsAreIgnored()
     QFile blocker(m_dir.path() + QStringLiteral("/blocked"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName()));  // a file where a folder should be
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocker.fileName())); // a file where a folder should be
     Autostart::Apply(true, QStringLiteral("/opt/velorin"));
     QVERIFY(!QFile::exists(Autostart::EntryPath()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/config")));

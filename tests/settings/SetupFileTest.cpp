@@ -1,7 +1,7 @@
+#include "settings/SetupFile.h"
 #include "platform/Autostart.h"
 #include "platform/FileError.h"
 #include "settings/IniDocument.h"
-#include "settings/SetupFile.h"
 #include "support/TempAppFolder.h"
 
 #include <QFile>
@@ -74,20 +74,22 @@ void SetupFileTest::writeKeepsEveryOtherLine()
 {
     TempAppFolder app;
     app.Write(QStringLiteral("SETUP/setup.ini"),
-              "; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=1\r\nTheme=dark\r\n\r\n[Last]\r\nX=1\r\n");
+        "; written by "
+        "hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=1\r\nTheme=dark\r\n\r\n[Last]\r\nX=1\r\n");
 
-    WriteSetup(TSetupInfo{false, false}, SetupFilePath(app.Path()));
+    WriteSetup(TSetupInfo{ false, false }, SetupFilePath(app.Path()));
 
     QFile file(SetupFilePath(app.Path()));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
-                                        "AutoStart=0\r\n\r\n[Last]\r\nX=1\r\n"));
+    QCOMPARE(file.readAll(),
+        QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
+                   "AutoStart=0\r\n\r\n[Last]\r\nX=1\r\n"));
 }
 
 void SetupFileTest::writeIntoFreshFile()
 {
     TempAppFolder app;
-    WriteSetup(TSetupInfo{true, false}, SetupFilePath(app.Path()));
+    WriteSetup(TSetupInfo{ true, false }, SetupFilePath(app.Path()));
     const TSetupInfo back = ReadSetup(SetupFilePath(app.Path()));
     QVERIFY(back.AutoStart);
     QVERIFY(!back.StopWatch);
@@ -122,7 +124,7 @@ void SetupFileTest::loadAppliesAutostart()
     if (!file.isEmpty())
         app.Write(QStringLiteral("SETUP/setup.ini"), file);
     if (!entryExpected)
-        Autostart::Apply(true, app.Path());  // a stale entry that the setting must remove
+        Autostart::Apply(true, app.Path()); // a stale entry that the setting must remove
 
     TSetupInfo setup;
     LoadSetup(setup, app.Path());

@@ -22,8 +22,8 @@ public:
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         int key = 0;
     };
-    static Answer Click(QMessageBox::StandardButton button) { return {button, 0}; }
-    static Answer Press(int key) { return {QMessageBox::NoButton, key}; }
+    static Answer Click(QMessageBox::StandardButton button) { return { button, 0 }; }
+    static Answer Press(int key) { return { QMessageBox::NoButton, key }; }
 
     ModalWatcher();
     ~ModalWatcher();

@@ -7,10 +7,10 @@
 TempAppFolder::TempAppFolder(Languages languages)
 {
     QDir root(m_dir.path());
-    for (const char* folder : {"DATA", "SETUP", "TEMP", "LANGUAGE"})
+    for (const char* folder : { "DATA", "SETUP", "TEMP", "LANGUAGE" })
         root.mkpath(QLatin1String(folder));
     if (languages == Languages::Shipped) {
-        for (const char* name : {"ENU.txt", "KOR.txt"}) {
+        for (const char* name : { "ENU.txt", "KOR.txt" }) {
             const QString source = QStringLiteral(VELORIN_SOURCE_DIR "/resources/LANGUAGE/") + QLatin1String(name);
             QFile::copy(source, root.filePath(QStringLiteral("LANGUAGE/") + QLatin1String(name)));
         }

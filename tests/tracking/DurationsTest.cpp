@@ -43,8 +43,8 @@ void DurationsTest::barPercent_data()
     QTest::newRow("one of three hours") << qint64(1) << qint64(3) << 33;
     QTest::newRow("the largest is full") << qint64(3) << qint64(3) << 100;
     QTest::newRow("two of three rounds up") << qint64(2) << qint64(3) << 67;
-    QTest::newRow("half down to even") << qint64(1) << qint64(8) << 12;  // 12.5
-    QTest::newRow("half up to even") << qint64(3) << qint64(8) << 38;    // 37.5
+    QTest::newRow("half down to even") << qint64(1) << qint64(8) << 12; // 12.5
+    QTest::newRow("half up to even") << qint64(3) << qint64(8) << 38; // 37.5
     QTest::newRow("all zero") << qint64(0) << qint64(0) << 0;
     QTest::newRow("zero of something") << qint64(0) << qint64(5) << 0;
 }
