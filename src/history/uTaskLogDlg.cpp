@@ -12,11 +12,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -72,10 +70,7 @@ void TfrmTaskLogDlg::BuildLayout()
     btApply->setDefault(true);
     btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
 
-    auto* fields = new QGridLayout;
-    fields->setContentsMargins(16, 14, 16, 8);
-    fields->setHorizontalSpacing(6);
-    fields->setVerticalSpacing(8);
+    auto* fields = MakeFieldGrid();
     fields->addWidget(lblCategoryName, 0, 0);
     fields->addWidget(cbCategoryName, 0, 1, 1, 2);
     fields->addWidget(lblTaskName, 1, 0);
@@ -89,19 +84,8 @@ void TfrmTaskLogDlg::BuildLayout()
     fields->setColumnMinimumWidth(1, 120);
     fields->setColumnMinimumWidth(2, 120);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btApply);
-    buttons->addWidget(btClose);
-    buttons->addStretch(1);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->addWidget(panTitle);
-    column->addLayout(fields);
-    column->addWidget(MakeSeparator(this));
-    column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    StackDialog(this, panTitle, fields, btApply, btClose);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(btApply, btClose);
     setTabOrder(btClose, cbCategoryName);

@@ -85,12 +85,7 @@ void TOrderDlgBase::BuildLayout()
     auto* lineRow = new QHBoxLayout;
     lineRow->setContentsMargins(kGridMargin, 0, kGridMargin, 0);
     lineRow->addWidget(MakeSeparator(this));
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addStretch(1);
-    buttons->addWidget(btApply);
-    buttons->addWidget(btClose);
-    buttons->addStretch(1);
+    QHBoxLayout* buttons = MakeButtonRow(btApply, btClose);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

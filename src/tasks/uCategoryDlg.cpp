@@ -10,12 +10,10 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -42,29 +40,13 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
     connect(btApply, &QPushButton::clicked, this, &TfrmCategoryDlg::btApplyClick);
     connect(btClose, &QPushButton::clicked, this, &TfrmCategoryDlg::btCloseClick);
 
-    auto* fields = new QGridLayout;
-    fields->setContentsMargins(16, 16, 16, 8);
-    fields->setHorizontalSpacing(6);
-    fields->setVerticalSpacing(10);
+    auto* fields = MakeFieldGrid();
     fields->addWidget(lblCategoryName, 0, 0);
     fields->addWidget(edCategory, 0, 1);
     fields->addWidget(lblFontColor, 1, 0);
     fields->addWidget(cbFontColor, 1, 1, Qt::AlignLeft);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btApply);
-    buttons->addWidget(btClose);
-    buttons->addStretch(1);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->addWidget(panTitle);
-    column->addLayout(fields);
-    column->addStretch(1);
-    column->addWidget(MakeSeparator(this));
-    column->addSpacing(8);
-    column->addLayout(buttons);
+    StackDialog(this, panTitle, fields, btApply, btClose);
 
     setTabOrder(edCategory, btApply);
     setTabOrder(btApply, btClose);

@@ -9,12 +9,10 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QVBoxLayout>
 
 TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
     : QDialog(parent)
@@ -43,29 +41,13 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
     connect(btApply, &QPushButton::clicked, this, &TfrmTaskListDlg::btApplyClick);
     connect(btClose, &QPushButton::clicked, this, &TfrmTaskListDlg::btCloseClick);
 
-    auto* fields = new QGridLayout;
-    fields->setContentsMargins(16, 16, 16, 8);
-    fields->setHorizontalSpacing(6);
-    fields->setVerticalSpacing(10);
+    auto* fields = MakeFieldGrid();
     fields->addWidget(lblCategoryName, 0, 0);
     fields->addWidget(cbCategoryName, 0, 1);
     fields->addWidget(lblTaskName, 1, 0);
     fields->addWidget(edTaskName, 1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(btApply);
-    buttons->addWidget(btClose);
-    buttons->addStretch(1);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 12);
-    column->addWidget(panTitle);
-    column->addLayout(fields);
-    column->addStretch(1);
-    column->addWidget(MakeSeparator(this));
-    column->addSpacing(8);
-    column->addLayout(buttons);
+    StackDialog(this, panTitle, fields, btApply, btClose);
 
     setTabOrder(edTaskName, btApply);
     setTabOrder(btApply, btClose);

@@ -1,8 +1,12 @@
 #include "widgets/DialogParts.h"
 
+#include <QDialog>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QLabel* MakeTitleBand(QWidget* parent)
 {
@@ -54,4 +58,36 @@ void SetDialogFont(QWidget* dialog, int pixels)
     QFont font(QStringLiteral("Tahoma"));
     font.setPixelSize(pixels);
     dialog->setFont(font);
+}
+
+QGridLayout* MakeFieldGrid()
+{
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(16, 16, 16, 8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(10);
+    return fields;
+}
+
+QHBoxLayout* MakeButtonRow(QPushButton* apply, QPushButton* close)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch(1);
+    buttons->addWidget(apply);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    return buttons;
+}
+
+void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close)
+{
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->addWidget(title);
+    column->addLayout(fields);
+    column->addStretch(1);
+    column->addWidget(MakeSeparator(dialog));
+    column->addSpacing(8);
+    column->addLayout(MakeButtonRow(apply, close));
 }

@@ -2,7 +2,11 @@
 
 #include <QString>
 
+class QDialog;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -20,6 +24,15 @@ QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& 
 
 // A right-aligned label of 80 pixels for the left column of a dialog.
 QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& text);
+
+// The grid of a dialog's labels and inputs, with the dialog's margins and spacing.
+QGridLayout* MakeFieldGrid();
+
+// The two dialog buttons, centred side by side.
+QHBoxLayout* MakeButtonRow(QPushButton* apply, QPushButton* close);
+
+// Stacks a dialog from the top: its title band, its fields, a separator line, its buttons.
+void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close);
 
 // Sets the font of a dialog to Tahoma (or the machine's stand-in) of the given pixel height.
 void SetDialogFont(QWidget* dialog, int pixels);
