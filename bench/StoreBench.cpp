@@ -4,6 +4,7 @@
 
 #include "BenchDatabase.h"
 
+#include "platform/TimeZone.h"
 #include "store/DbTime.h"
 #include "store/uDataBase.h"
 
@@ -90,6 +91,7 @@ BENCHMARK(DurableUpdateTaskLogEndTime)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    PinLocalTimeZone(); // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -9,6 +9,7 @@
 #include "grid/Grid.h"
 #include "history/uTaskLog.h"
 #include "platform/Clock.h"
+#include "platform/TimeZone.h"
 #include "store/uDataBase.h"
 #include "tasks/uTaskList.h"
 
@@ -113,6 +114,7 @@ int Measure()
 
 int main(int argc, char** argv)
 {
+    PinLocalTimeZone(); // as the program does
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--seed"))

@@ -5,6 +5,7 @@
 #include "app/VelorinApplication.h"
 #include "app/uMain.h"
 #include "platform/InstanceLock.h"
+#include "platform/TimeZone.h"
 #include "store/uDataBase.h"
 
 #include <cstring>
@@ -13,19 +14,6 @@ bool LaunchWordMatches(int argc, char** argv)
 {
     return argc >= 2 && std::strcmp(argv[1], VELORIN_LAUNCH_WORD) == 0;
 }
-
-namespace {
-
-// Without TZ the C library reads the zone file again for every local time it converts, which
-// makes lists of thousands of entries several times slower. Naming the same zone file keeps
-// daylight saving right; a change of the machine's zone is seen at the next start.
-void PinLocalTimeZone()
-{
-    if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", ":/etc/localtime");
-}
-
-} // namespace
 
 int RunVelorin(int argc, char** argv)
 {

@@ -1,0 +1,9 @@
+#include "platform/TimeZone.h"
+
+#include <QByteArray>
+
+void PinLocalTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+}
