@@ -290,7 +290,7 @@ void TfrmTaskList::AddRunningTimeToRow()
     const int row = FindTaskRow(running.TaskCode);
     if (row < 1)
         return;
-    const qint64 elapsedMs = std::max<qint64>(0, running.StartTime.msecsTo(Clock::Now()));
+    const qint64 elapsedMs = ElapsedMs(running.StartTime, Clock::Now());
     gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(StoredDaySeconds(row) + elapsedMs / 1000));
     // The stopped row leaves the running colours at once rather than at the next refill.
     ShowDurations(0, 0);

@@ -38,11 +38,3 @@ void ShowRunningTime(AppContext& context)
     // The stopwatch window, once it exists, shows the same text here, and the tray icon is
     // animated here while the main window is hidden in the tray.
 }
-
-void ShowStoppedDurations(AppContext& context)
-{
-    if (TfrmTaskList* tasks = context.frmTaskList)
-        tasks->ShowDurations(0, 0);
-    if (TfrmTaskLog* history = context.frmTaskLog)
-        history->ShowDurations(0, 0);
-}

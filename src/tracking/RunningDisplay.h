@@ -14,6 +14,3 @@ void HideRunningHeader(AppContext& context);
 // The time since the running task started, recomputed from the clock, in the header and in the
 // running rows of both grids (drawn in the running colours).
 void ShowRunningTime(AppContext& context);
-
-// Both grids with their stored durations and no running row.
-void ShowStoppedDurations(AppContext& context);

@@ -99,5 +99,7 @@ void TfrmTaskList::StopRunningTask()
     running.StartTime = Clock::Now();
     HideRunningHeader(m_context);
     // The tray icon's animation, once it exists, is switched off here.
-    ShowStoppedDurations(m_context);
+    // The task panel redrew its bars when the run was folded into its row.
+    if (m_context.frmTaskLog)
+        m_context.frmTaskLog->ShowDurations(0, 0);
 }
