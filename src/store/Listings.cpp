@@ -104,13 +104,13 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
 QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDate& lastDay)
 {
     // Summed before the join, so that the task's name is looked up once per task, not per entry.
+    // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "Select T.TaskCode, B.TaskName, T.DurationTime From "
-        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndTime",
-            "StartTime") ") As DurationTime "
-                         "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And :StartTime2 Group By TaskCode) "
-                         "T, "
-                         "\"TaskList.DAT\" B Where T.TaskCode=B.Code Order By T.DurationTime Desc, T.TaskCode Asc"));
+        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndTime", "StartTime") ") As DurationTime "
+        "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And :StartTime2 Group By TaskCode) T, "
+        "\"TaskList.DAT\" B Where T.TaskCode=B.Code Order By T.DurationTime Desc, T.TaskCode Asc"));
+    // clang-format on
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<TaskTotal> rows;
@@ -122,12 +122,14 @@ QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDa
 
 QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Select date(A.StartTime) As GroupDate, SUM(" VELORIN_SQL_DURATION_MS(
-        "A.EndTime", "A.StartTime") ") "
-                                    "As DurationTime From \"TaskLog.DAT\" A, \"TaskList.DAT\" B "
-                                    "Where A.TaskCode=:TaskCode And A.StartTime Between :StartTime1 And :StartTime2 "
-                                    "And A.TaskCode=B.Code "
-                                    "Group By GroupDate Order By GroupDate Asc"));
+    // clang-format off
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Select date(A.StartTime) As GroupDate, "
+        "SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") As DurationTime "
+        "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B "
+        "Where A.TaskCode=:TaskCode And A.StartTime Between :StartTime1 And :StartTime2 And A.TaskCode=B.Code "
+        "Group By GroupDate Order By GroupDate Asc"));
+    // clang-format on
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
@@ -141,13 +143,14 @@ QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& fir
 QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDate& lastDay)
 {
     // Entries whose task or project no longer exists are left out by the joins.
-    QSqlQuery& query = Prepared(QStringLiteral("Select B.TaskName, A.StartTime, A.EndTime, " VELORIN_SQL_DURATION_MS(
-        "A.EndTime",
-        "A.StartTime") " "
-                       "As DurationTime, C.CategoryName From \"TaskLog.DAT\" A, \"TaskList.DAT\" B, \"Category.DAT\" C "
-                       "Where A.TaskCode=B.Code And A.CategoryCode=C.Code And A.StartTime Between :StartTime1 And "
-                       ":StartTime2 "
-                       "Order By A.StartTime Asc, A.Code Asc"));
+    // clang-format off
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Select B.TaskName, A.StartTime, A.EndTime, "
+        VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") " As DurationTime, C.CategoryName "
+        "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B, \"Category.DAT\" C "
+        "Where A.TaskCode=B.Code And A.CategoryCode=C.Code And A.StartTime Between :StartTime1 And :StartTime2 "
+        "Order By A.StartTime Asc, A.Code Asc"));
+    // clang-format on
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<ExportRow> rows;
