@@ -1,7 +1,7 @@
 #include "BenchDatabase.h"
 
-#include "store/DbTime.h"
-#include "store/uDataBase.h"
+#include "core/store/DbTime.h"
+#include "core/store/uDataBase.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,9 +4,9 @@
 
 #include "BenchDatabase.h"
 
-#include "platform/TimeZone.h"
-#include "store/DbTime.h"
-#include "store/uDataBase.h"
+#include "core/platform/TimeZone.h"
+#include "core/store/DbTime.h"
+#include "core/store/uDataBase.h"
 
 #include <benchmark/benchmark.h>
 

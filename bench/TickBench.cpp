@@ -5,13 +5,13 @@
 //   velorin_tick_bench              measures, on the platform QT_QPA_PLATFORM names
 //   velorin_tick_bench --seed DIR   only fills DIR/DATA with the same day, to time the real program
 
-#include "app/uMain.h"
-#include "grid/Grid.h"
-#include "history/uTaskLog.h"
-#include "platform/Clock.h"
-#include "platform/TimeZone.h"
-#include "store/uDataBase.h"
-#include "tasks/uTaskList.h"
+#include "ui/app/uMain.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
+#include "core/platform/Clock.h"
+#include "core/platform/TimeZone.h"
+#include "core/store/uDataBase.h"
+#include "ui/tasks/uTaskList.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "support/FakeClock.h"
 
-#include "platform/Clock.h"
+#include "core/platform/Clock.h"
 
 FakeClock::FakeClock(const QDateTime& now)
     : m_now(now)

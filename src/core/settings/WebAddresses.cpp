@@ -1,0 +1,20 @@
+#include "core/settings/WebAddresses.h"
+
+#include "VelorinConfig.h"
+
+namespace {
+bool IsKorean(const QString& languageCode)
+{
+    return languageCode == QLatin1String("KOR");
+}
+} // namespace
+
+QString HelpAddress(const QString& languageCode)
+{
+    return IsKorean(languageCode) ? QStringLiteral(VELORIN_HELP_URL_KOR) : QStringLiteral(VELORIN_HELP_URL);
+}
+
+QString HomeAddress(const QString& languageCode)
+{
+    return IsKorean(languageCode) ? QStringLiteral(VELORIN_HOME_URL_KOR) : QStringLiteral(VELORIN_HOME_URL);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/settings/IniDocument.h"
+
+#include <QString>
+
+// The language table: one language file held in memory. Windows put its texts on their controls
+// only when it is Loaded(); otherwise they keep their built-in English texts.
+class TTranslationList {
+public:
+    TTranslationList() = default; // not loaded
+    // Reads the file; a missing or unreadable file leaves the table not loaded. Bytes that are not
+    // valid UTF-8 are read in the given 8-bit encoding.
+    TTranslationList(const QString& fileName, const QString& fallbackEncoding);
+
+    bool Loaded() const { return m_loaded; }
+
+    // The key's text in section "Language" (empty when absent or not loaded), every literal
+    // "\r\n" turned into a line break.
+    QString Lookup(const QString& key) const;
+
+private:
+    IniDocument m_contents;
+    bool m_loaded = false;
+};
+
+// AppPath/LANGUAGE/<code>.txt when that file exists, otherwise AppPath/LANGUAGE/ENU.txt.
+QString LanguageFileFor(const QString& appPath, const QString& languageCode);

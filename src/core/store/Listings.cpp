@@ -1,0 +1,162 @@
+#include "core/store/DbTime.h"
+#include "core/store/QueryExec.h"
+#include "core/store/StoreError.h"
+#include "core/store/TaskFilter.h"
+#include "core/store/uDataBase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+// The lists the panels, dialogs, charts and the export show. A day span runs from 00:00:00.000 of
+// its first day to 23:59:59.000 of its last, both included, and an entry belongs to the day it
+// starts on.
+
+namespace {
+
+void BindDaySpan(QSqlQuery& query, const QDate& firstDay, const QDate& lastDay)
+{
+    query.bindValue(QStringLiteral(":StartTime1"), DbTime::ToText(DbTime::DayStart(firstDay)));
+    query.bindValue(QStringLiteral(":StartTime2"), DbTime::ToText(DbTime::DayLastSecond(lastDay)));
+}
+
+// Column positions looked up once by name: "Select *" gives the columns in the table's own
+// order, which an upgraded table may not share with a new one.
+int Column(const QSqlQuery& query, const char* name)
+{
+    return query.record().indexOf(QLatin1String(name));
+}
+
+} // namespace
+
+QVector<CategoryRow> TVelorinDataBase::ReadCategories(const QString& sql)
+{
+    QSqlQuery& query = Prepared(sql);
+    QueryExec::Run(query);
+    const int code = Column(query, "Code"), selected = Column(query, "Selected"), name = Column(query, "CategoryName"),
+              sortOrder = Column(query, "SortOrder"), fontColor = Column(query, "FontColor");
+    QVector<CategoryRow> rows;
+    while (query.next())
+        rows.append({ query.value(code).toInt(), query.value(selected).toBool(), query.value(name).toString(),
+            query.value(sortOrder).toInt(), query.value(fontColor).toString() });
+    query.finish();
+    return rows;
+}
+
+QVector<TaskRow> TVelorinDataBase::ReadTasks(QSqlQuery& query)
+{
+    QueryExec::Run(query);
+    const int code = Column(query, "Code"), name = Column(query, "TaskName"),
+              categoryCode = Column(query, "CategoryCode"), sortOrder = Column(query, "SortOrder");
+    QVector<TaskRow> rows;
+    while (query.next())
+        rows.append({ query.value(code).toInt(), query.value(name).toString(), query.value(categoryCode).toInt(),
+            query.value(sortOrder).toInt() });
+    query.finish();
+    return rows;
+}
+
+QVector<CategoryRow> TVelorinDataBase::CategoriesBySortOrder()
+{
+    return ReadCategories(QStringLiteral("Select * From \"Category.DAT\" Order By SortOrder Asc, Code Asc"));
+}
+
+QVector<CategoryRow> TVelorinDataBase::CategoriesInTableOrder()
+{
+    return ReadCategories(QStringLiteral("Select * From \"Category.DAT\" Order By Code Asc"));
+}
+
+QVector<TaskRow> TVelorinDataBase::TasksOfTickedCategories(const QVector<int>& tickedCategoryCodes)
+{
+    // The filter writes in codes formatted from ints; every other value of the store is bound.
+    // Not kept among the prepared statements: each set of ticks makes a statement of its own.
+    RequireOpen();
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("Select * From \"TaskList.DAT\"") + TaskFilterText(tickedCategoryCodes)))
+        throw StoreError(query.lastError().text());
+    return ReadTasks(query);
+}
+
+QVector<TaskRow> TVelorinDataBase::TasksOfCategory(int categoryCode)
+{
+    QSqlQuery& query
+        = Prepared(QStringLiteral("Select * From \"TaskList.DAT\" Where CategoryCode=:CategoryCode Order By Code Asc"));
+    query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
+    return ReadTasks(query);
+}
+
+QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime "
+                                               "From \"TaskLog.DAT\" Where StartTime>=:StartTime "
+                                               "Order By StartTime Desc, Code Desc"));
+    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
+    QueryExec::Run(query);
+    QVector<TaskLogRow> rows;
+    while (query.next())
+        rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+            DbTime::FromText(query.value(3).toString()), DbTime::FromText(query.value(4).toString()) });
+    query.finish();
+    return rows;
+}
+
+QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDate& lastDay)
+{
+    // Summed before the join, so that the task's name is looked up once per task, not per entry.
+    // clang-format off
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Select T.TaskCode, B.TaskName, T.DurationTime From "
+        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndTime", "StartTime") ") As DurationTime "
+        "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And :StartTime2 Group By TaskCode) T, "
+        "\"TaskList.DAT\" B Where T.TaskCode=B.Code Order By T.DurationTime Desc, T.TaskCode Asc"));
+    // clang-format on
+    BindDaySpan(query, firstDay, lastDay);
+    QueryExec::Run(query);
+    QVector<TaskTotal> rows;
+    while (query.next())
+        rows.append({ query.value(0).toInt(), query.value(1).toString(), query.value(2).toLongLong() });
+    query.finish();
+    return rows;
+}
+
+QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay)
+{
+    // clang-format off
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Select date(A.StartTime) As GroupDate, "
+        "SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") As DurationTime "
+        "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B "
+        "Where A.TaskCode=:TaskCode And A.StartTime Between :StartTime1 And :StartTime2 And A.TaskCode=B.Code "
+        "Group By GroupDate Order By GroupDate Asc"));
+    // clang-format on
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    BindDaySpan(query, firstDay, lastDay);
+    QueryExec::Run(query);
+    QVector<DayTotal> rows;
+    while (query.next())
+        rows.append({ QDate::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toLongLong() });
+    query.finish();
+    return rows;
+}
+
+QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDate& lastDay)
+{
+    // Entries whose task or project no longer exists are left out by the joins.
+    // clang-format off
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Select B.TaskName, A.StartTime, A.EndTime, "
+        VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") " As DurationTime, C.CategoryName "
+        "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B, \"Category.DAT\" C "
+        "Where A.TaskCode=B.Code And A.CategoryCode=C.Code And A.StartTime Between :StartTime1 And :StartTime2 "
+        "Order By A.StartTime Asc, A.Code Asc"));
+    // clang-format on
+    BindDaySpan(query, firstDay, lastDay);
+    QueryExec::Run(query);
+    QVector<ExportRow> rows;
+    while (query.next())
+        rows.append({ query.value(0).toString(), DbTime::FromText(query.value(1).toString()),
+            DbTime::FromText(query.value(2).toString()), query.value(3).toLongLong(), query.value(4).toString() });
+    query.finish();
+    return rows;
+}

@@ -1,0 +1,144 @@
+#include "core/store/QueryExec.h"
+#include "core/store/StoreError.h"
+#include "core/store/Transaction.h"
+#include "core/store/uDataBase.h"
+
+#include <QSqlQuery>
+
+// Projects ("Category.DAT") and tasks ("TaskList.DAT"). Writes of one statement commit on their
+// own; the deletes take their dependants along in one transaction.
+
+namespace {
+
+// The columns hold at most 255 characters; SQLite would store more, so the store refuses them.
+void RequireNameFits(const QString& name)
+{
+    if (name.size() > TVelorinDataBase::MaxNameLength)
+        throw StoreError(
+            QStringLiteral("The name is too long (max %1 characters)").arg(TVelorinDataBase::MaxNameLength));
+}
+
+int CodeFromText(const QString& code)
+{
+    bool ok = false;
+    const int value = code.toInt(&ok);
+    if (!ok)
+        throw StoreError(QStringLiteral("\"%1\" is not a valid code").arg(code));
+    return value;
+}
+
+} // namespace
+
+void TVelorinDataBase::RunWithCode(const QString& sql, int code)
+{
+    QSqlQuery& query = Prepared(sql);
+    query.bindValue(QStringLiteral(":Code"), code);
+    QueryExec::Run(query);
+}
+
+QString TVelorinDataBase::TextOfCode(const QString& sql, int code)
+{
+    QSqlQuery& query = Prepared(sql);
+    query.bindValue(QStringLiteral(":Code"), code);
+    return QueryExec::FirstValue(query).toString();
+}
+
+void TVelorinDataBase::InsertCategory(const QString& categoryName, const QString& fontColor)
+{
+    RequireNameFits(categoryName);
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Insert Into \"Category.DAT\" (Selected,CategoryName,FontColor) Values(True,:CategoryName,:FontColor)"));
+    query.bindValue(QStringLiteral(":CategoryName"), categoryName);
+    query.bindValue(QStringLiteral(":FontColor"), fontColor);
+    QueryExec::Run(query);
+}
+
+void TVelorinDataBase::UpdateCategory(int code, const QString& categoryName, const QString& fontColor)
+{
+    RequireNameFits(categoryName);
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Update \"Category.DAT\" Set CategoryName=:CategoryName, FontColor=:FontColor Where Code=:Code"));
+    query.bindValue(QStringLiteral(":CategoryName"), categoryName);
+    query.bindValue(QStringLiteral(":FontColor"), fontColor);
+    query.bindValue(QStringLiteral(":Code"), code);
+    QueryExec::Run(query);
+}
+
+void TVelorinDataBase::SetCategorySelected(const QString& code, bool ticked)
+{
+    const int value = CodeFromText(code);
+    RunWithCode(ticked ? QStringLiteral("Update \"Category.DAT\" Set Selected=True Where Code=:Code")
+                       : QStringLiteral("Update \"Category.DAT\" Set Selected=False Where Code=:Code"),
+        value);
+}
+
+void TVelorinDataBase::SetCategorySortOrder(int categoryCode, int sortOrder)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Update \"Category.DAT\" Set SortOrder=:SortOrder Where Code=:Code"));
+    query.bindValue(QStringLiteral(":SortOrder"), sortOrder);
+    query.bindValue(QStringLiteral(":Code"), categoryCode);
+    QueryExec::Run(query);
+}
+
+QString TVelorinDataBase::GetCategoryFontColor(int code)
+{
+    return TextOfCode(QStringLiteral("Select FontColor From \"Category.DAT\" Where Code=:Code"), code);
+}
+
+void TVelorinDataBase::DeleteCategory(int code)
+{
+    // Entries go by their own project code and also by their task, so that a task moved in from
+    // another project leaves no entry behind, pointing at a task that no longer exists.
+    Transaction transaction(m_db);
+    RunWithCode(QStringLiteral("Delete From \"Category.DAT\" Where Code=:Code"), code);
+    RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode In "
+                               "(Select Code From \"TaskList.DAT\" Where CategoryCode=:Code)"),
+        code);
+    RunWithCode(QStringLiteral("Delete From \"TaskList.DAT\" Where CategoryCode=:Code"), code);
+    RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where CategoryCode=:Code"), code);
+    transaction.Commit();
+}
+
+void TVelorinDataBase::InsertTaskList(const QString& taskName, int categoryCode)
+{
+    RequireNameFits(taskName);
+    QSqlQuery& query = Prepared(
+        QStringLiteral("Insert Into \"TaskList.DAT\" (TaskName,CategoryCode) Values(:TaskName,:CategoryCode)"));
+    query.bindValue(QStringLiteral(":TaskName"), taskName);
+    query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
+    QueryExec::Run(query);
+}
+
+void TVelorinDataBase::UpdateTaskList(int taskCode, const QString& taskName, int categoryCode)
+{
+    // The task's entries keep the project code they were written with.
+    RequireNameFits(taskName);
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Update \"TaskList.DAT\" Set TaskName=:TaskName, CategoryCode=:CategoryCode Where Code=:TaskCode"));
+    query.bindValue(QStringLiteral(":TaskName"), taskName);
+    query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    QueryExec::Run(query);
+}
+
+void TVelorinDataBase::SetTaskListSortOrder(int taskCode, int sortOrder)
+{
+    QSqlQuery& query
+        = Prepared(QStringLiteral("Update \"TaskList.DAT\" Set SortOrder=:SortOrder Where Code=:TaskCode"));
+    query.bindValue(QStringLiteral(":SortOrder"), sortOrder);
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    QueryExec::Run(query);
+}
+
+QString TVelorinDataBase::GetTaskName(int code)
+{
+    return TextOfCode(QStringLiteral("Select TaskName From \"TaskList.DAT\" Where Code=:Code"), code);
+}
+
+void TVelorinDataBase::DeleteTaskList(int code)
+{
+    Transaction transaction(m_db);
+    RunWithCode(QStringLiteral("Delete From \"TaskList.DAT\" Where Code=:Code"), code);
+    RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode=:Code"), code);
+    transaction.Commit();
+}

@@ -1,0 +1,98 @@
+#include "core/platform/Clock.h"
+#include "core/store/DbTime.h"
+#include "core/store/MidnightSplit.h"
+#include "core/store/QueryExec.h"
+#include "core/store/Transaction.h"
+#include "core/store/uDataBase.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+// Time entries ("TaskLog.DAT"). An entry that crosses midnight is split into one row per day,
+// and all rows of one split are written in one transaction: all of them or none.
+
+int TVelorinDataBase::InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Insert Into \"TaskLog.DAT\" (TaskCode,CategoryCode,StartTime,EndTime) "
+                                               "Values(:TaskCode,:CategoryCode,:StartTime,:EndTime)"));
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
+    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(span.start));
+    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(span.end));
+    QueryExec::Run(query);
+    return query.lastInsertId().toInt();
+}
+
+void TVelorinDataBase::UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set TaskCode=:TaskCode, "
+                                               "CategoryCode=:CategoryCode, StartTime=:StartTime, "
+                                               "EndTime=:EndTime Where Code=:TaskLogCode"));
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
+    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(span.start));
+    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(span.end));
+    query.bindValue(QStringLiteral(":TaskLogCode"), taskLogCode);
+    QueryExec::Run(query);
+}
+
+void TVelorinDataBase::SetTaskLogEndTime(int code, const QDateTime& end)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set EndTime=:EndTime Where Code=:Code"));
+    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(end));
+    query.bindValue(QStringLiteral(":Code"), code);
+    QueryExec::Run(query);
+}
+
+int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+{
+    Transaction transaction(m_db);
+    int lastCode = 0;
+    for (const TimeSpan& piece : SplitAtMidnight(start, end))
+        lastCode = InsertTaskLogRow(taskCode, categoryCode, piece);
+    transaction.Commit();
+    return lastCode;
+}
+
+void TVelorinDataBase::UpdateTaskLog(
+    int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+{
+    // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
+    const QVector<TimeSpan> pieces = SplitAtMidnight(start, end);
+    Transaction transaction(m_db);
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+        InsertTaskLogRow(taskCode, categoryCode, pieces[i]);
+    UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last());
+    transaction.Commit();
+}
+
+void TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
+{
+    // A wall clock set back behind the start must not write an end before the start.
+    const QDateTime end = std::max(Clock::Now(), running.startTime);
+    const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
+    Transaction transaction(m_db);
+    SetTaskLogEndTime(code, pieces.first().end);
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
+    transaction.Commit();
+}
+
+void TVelorinDataBase::DeleteTaskLog(int code)
+{
+    Transaction transaction(m_db);
+    RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where Code=:Code"), code);
+    transaction.Commit();
+}
+
+qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Select SUM(" VELORIN_SQL_DURATION_MS(
+        "EndTime", "StartTime") ") As DurationTime From \"TaskLog.DAT\" "
+                                "Where TaskCode=:TaskCode And StartTime>=:StartDate And StartTime<=:EndDate"));
+    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
+    query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
+    query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
+    return QueryExec::FirstValue(query).toLongLong();
+}

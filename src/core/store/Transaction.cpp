@@ -1,0 +1,25 @@
+#include "core/store/Transaction.h"
+
+#include "core/store/StoreError.h"
+
+#include <QSqlError>
+
+Transaction::Transaction(QSqlDatabase& db)
+    : m_db(db)
+{
+    if (!m_db.transaction())
+        throw StoreError(m_db.lastError().text());
+}
+
+Transaction::~Transaction()
+{
+    if (m_open)
+        m_db.rollback();
+}
+
+void Transaction::Commit()
+{
+    if (!m_db.commit())
+        throw StoreError(m_db.lastError().text());
+    m_open = false;
+}

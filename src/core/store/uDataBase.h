@@ -1,0 +1,101 @@
+#pragma once
+
+#include "core/store/StoreRows.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVector>
+
+#include <map>
+#include <memory>
+
+class QSqlQuery;
+struct TimeSpan;
+
+// The data store: one SQLite database in AppPath/DATA holding the tables "Category.DAT",
+// "TaskList.DAT" and "TaskLog.DAT". Every SQL statement of the program lives in this class;
+// values are always bound. Failures throw StoreError with the engine's message.
+class TVelorinDataBase {
+public:
+    explicit TVelorinDataBase(const QString& connectionName = QStringLiteral("VelorinSession"));
+    ~TVelorinDataBase();
+    TVelorinDataBase(const TVelorinDataBase&) = delete;
+    TVelorinDataBase& operator=(const TVelorinDataBase&) = delete;
+
+    static QString DatabaseFileName() { return QStringLiteral("Velorin.db"); }
+
+    // Creates a missing DATA, SETUP or TEMP folder under appPath, opens the database in DATA
+    // (rollback journal, synchronous=FULL, temporary files in TEMP) and creates any missing table.
+    void OpenSession(const QString& appPath);
+    bool IsOpen() const;
+    QString DatabasePath() const;
+
+    // Create-if-absent: an existing table is left as it is, whatever its layout.
+    void CreateCategoryTable();
+    void CreateTaskListTable();
+    void CreateTaskLogTable();
+
+    // Brings tables of an older layout up to the current one; running it again changes nothing.
+    void UpgradeTables();
+
+    // Projects and tasks. A name longer than MaxNameLength is refused with a StoreError.
+    static constexpr int MaxNameLength = 255;
+    void InsertCategory(const QString& categoryName, const QString& fontColor);
+    void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
+    void SetCategorySelected(const QString& code, bool ticked);
+    void SetCategorySortOrder(int categoryCode, int sortOrder);
+    QString GetCategoryFontColor(int code);
+    void DeleteCategory(int code);
+    void InsertTaskList(const QString& taskName, int categoryCode);
+    void UpdateTaskList(int taskCode, const QString& taskName, int categoryCode);
+    void SetTaskListSortOrder(int taskCode, int sortOrder);
+    QString GetTaskName(int code);
+    void DeleteTaskList(int code);
+
+    // Time entries. A span that crosses midnight is stored as one row per day (see SplitAtMidnight),
+    // all rows of one call in one transaction.
+    // Returns the code of the row written last: the last day's piece.
+    int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
+    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    // Ends the entry being timed at Clock::Now(), or at its start when the clock was set back.
+    void UpdateTaskLogEndTime(int code, const RunningEntry& running);
+    void DeleteTaskLog(int code);
+    // The summed duration, in milliseconds, of the task's entries that start within first..last,
+    // both ends included to the millisecond.
+    qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);
+
+    // Listings for the panels and dialogs.
+    QVector<CategoryRow> CategoriesBySortOrder();
+    QVector<CategoryRow> CategoriesInTableOrder();
+    QVector<TaskRow> TasksOfTickedCategories(const QVector<int>& tickedCategoryCodes);
+    QVector<TaskRow> TasksOfCategory(int categoryCode);
+    QVector<TaskLogRow> TaskLogsStartingFrom(const QDateTime& from);
+    QVector<TaskTotal> TaskTotals(const QDate& firstDay, const QDate& lastDay);
+    QVector<DayTotal> TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay);
+    QVector<ExportRow> ExportRows(const QDate& firstDay, const QDate& lastDay);
+
+    // The open connection, for the store's helpers outside this class and for tests that inject faults.
+    QSqlDatabase& Database() { return m_db; }
+
+private:
+    // A prepared statement, kept for reuse; every call binds its values afresh.
+    QSqlQuery& Prepared(const QString& sql);
+    void Execute(const QString& sql);
+    void RequireOpen() const;
+    bool TableExists(const QString& table);
+    void EnsureIndexes();
+    // Runs a statement whose only value is one code bound as :Code.
+    void RunWithCode(const QString& sql, int code);
+    QString TextOfCode(const QString& sql, int code);
+    int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
+    void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span);
+    void SetTaskLogEndTime(int code, const QDateTime& end);
+    QVector<CategoryRow> ReadCategories(const QString& sql);
+    QVector<TaskRow> ReadTasks(QSqlQuery& query);
+
+    QString m_connectionName;
+    QString m_appPath;
+    QSqlDatabase m_db;
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
+};

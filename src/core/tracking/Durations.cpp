@@ -1,0 +1,34 @@
+#include "core/tracking/Durations.h"
+
+#include <algorithm>
+
+QString DurationText(qint64 milliseconds)
+{
+    constexpr qint64 kDaySeconds = 24 * 60 * 60;
+    const qint64 seconds = milliseconds > 0 ? (milliseconds / 1000) % kDaySeconds : 0;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+int BarPercent(qint64 value, qint64 maximum)
+{
+    if (maximum <= 0 || value <= 0)
+        return 0;
+    // Whole numbers until the division, so that a true half stays a half.
+    const qint64 scaled = value * 100;
+    const qint64 quotient = scaled / maximum;
+    const qint64 remainder = scaled % maximum;
+    qint64 rounded = quotient;
+    if (remainder * 2 > maximum || (remainder * 2 == maximum && quotient % 2 == 1))
+        rounded = quotient + 1;
+    return int(std::min<qint64>(rounded, 100));
+}
+
+qint64 ElapsedMs(const QDateTime& start, const QDateTime& now)
+{
+    if (!start.isValid() || !now.isValid())
+        return 0;
+    return std::max<qint64>(start.msecsTo(now), 0);
+}

@@ -1,9 +1,0 @@
-#include "platform/TimeZone.h"
-
-#include <QByteArray>
-
-void PinLocalTimeZone()
-{
-    if (!qEnvironmentVariableIsSet("TZ"))
-        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
-}

@@ -1,0 +1,120 @@
+#include "ui/app/MainHeader.h"
+
+#include "ui/widgets/Logo.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const char* colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    return label;
+}
+
+QFrame* HeaderBox(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    box->setStyleSheet(QStringLiteral(
+        "QFrame#%1 { border: 1px solid; border-color: rgb(150,150,160) rgb(255,255,255) rgb(255,255,255) "
+        "rgb(150,150,160); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255,252,238), "
+        "stop:1 rgb(244,236,200)); }")
+                           .arg(QLatin1String(name)));
+    box->hide();
+    return box;
+}
+
+// A caption that takes the width its text needs (fonts differ from machine to machine) and a value
+// that takes the rest of the box.
+void FillBox(QFrame* box, QLabel* caption, QLabel* value)
+{
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 0, 6, 0);
+    row->setSpacing(4);
+    caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    row->addWidget(caption);
+    row->addWidget(value, 1);
+}
+
+// An engraved look: the text with a light edge below and to the right.
+void Engrave(QLabel* label)
+{
+    auto* effect = new QGraphicsDropShadowEffect(label);
+    effect->setColor(QColor(255, 255, 255, 220));
+    effect->setOffset(1, 1);
+    effect->setBlurRadius(0);
+    label->setGraphicsEffect(effect);
+}
+
+} // namespace
+
+MainHeader BuildMainHeader(QWidget* parent)
+{
+    MainHeader h;
+    h.panHeader = new QFrame(parent);
+    h.panHeader->setObjectName(QStringLiteral("panHeader"));
+    h.panHeader->setFixedHeight(36);
+    h.panHeader->setStyleSheet(QStringLiteral(
+        "QFrame#panHeader { border: none; border-bottom: 1px solid rgb(150,150,160); "
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(240,230,180), stop:1 rgb(230,210,140)); }"));
+
+    auto* row = new QHBoxLayout(h.panHeader);
+    row->setContentsMargins(8, 0, 0, 1);
+    row->setSpacing(0);
+
+    auto* logo = new QLabel(h.panHeader);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setFixedSize(32, 35);
+    logo->setPixmap(VelorinLogo(QSize(32, 35)));
+    logo->setStyleSheet(QStringLiteral("background: transparent;"));
+    row->addWidget(logo);
+
+    h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
+        "rgb(82,82,82)", Qt::AlignLeft);
+    h.lblHeader->setMinimumWidth(160);
+    Engrave(h.lblHeader);
+    row->addWidget(h.lblHeader);
+    row->addStretch(1);
+
+    auto* boxes = new QWidget(h.panHeader);
+    boxes->setObjectName(QStringLiteral("RzPanel1"));
+    boxes->setFixedSize(552, 35);
+    boxes->setStyleSheet(QStringLiteral("background: transparent;"));
+    row->addWidget(boxes);
+
+    const QFont labelFont = PixelFont(QStringLiteral("Tahoma"), 13, true);
+    h.panTaskName = HeaderBox(boxes, "panTaskName", QRect(5, 5, 357, 25));
+    h.lblTaskInProgress = HeaderLabel(h.panTaskName, "lblTaskInProgress", labelFont, "grey", Qt::AlignRight);
+    h.lblTaskInProgress->setText(QStringLiteral("Task in progress :"));
+    h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", labelFont, "rgb(255,128,128)", Qt::AlignLeft);
+    FillBox(h.panTaskName, h.lblTaskInProgress, h.lblTaskName);
+
+    h.panDurationTime = HeaderBox(boxes, "panDurationTime", QRect(367, 5, 177, 27));
+    h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, "grey", Qt::AlignRight);
+    h.lblDuration->setText(QStringLiteral("Dutation :"));
+    h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),
+        "rgb(255,128,128)", Qt::AlignLeft);
+    h.lblDurationTime->setText(QStringLiteral("00:00:00"));
+    FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
+    return h;
+}

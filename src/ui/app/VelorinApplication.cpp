@@ -1,0 +1,20 @@
+#include "ui/app/VelorinApplication.h"
+
+#include "ui/widgets/ErrorReport.h"
+
+VelorinApplication::VelorinApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Velorin"));
+    setQuitOnLastWindowClosed(true);
+}
+
+bool VelorinApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(QString::fromStdString(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,304 @@
+#include "ui/app/uMain.h"
+
+#include "VelorinConfig.h"
+#include "ui/app/MainHeader.h"
+#include "ui/history/uTaskLog.h"
+#include "ui/overview/uTaskChart.h"
+#include "core/platform/UrlOpener.h"
+#include "core/settings/LanguageCode.h"
+#include "core/settings/WebAddresses.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "ui/tasks/uTaskList.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Logo.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSessionManager>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral(VELORIN_VERSION_TEXT);
+
+// A white host with a 7-pixel white border inside a flat frame.
+QFrame* HostPanel(const char* name, QWidget* parent)
+{
+    auto* host = new QFrame(parent);
+    host->setObjectName(QLatin1String(name));
+    host->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid rgb(202,202,202); }")
+                            .arg(QLatin1String(name)));
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(8, 8, 8, 8);
+    return host;
+}
+
+// Places a panel in its host so that it fills it.
+template <class Panel> Panel* PlacePanel(QFrame* host, Panel* panel)
+{
+    host->layout()->addWidget(panel);
+    return panel;
+}
+
+QString MenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    m_context.AppPath = appPath;
+    m_context.DataBase = &dataBase;
+    m_context.Tracking = &m_tracking;
+    m_context.SetupInfo = &m_setupInfo;
+    m_context.frmMain = this;
+
+    setWindowIcon(VelorinIcon());
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(12);
+    setFont(font);
+    BuildLayout();
+    BuildMenu();
+
+    ThreadedTimer = new QTimer(this);
+    ThreadedTimer->setObjectName(QStringLiteral("ThreadedTimer"));
+    ThreadedTimer->setSingleShot(true);
+    ThreadedTimer->setInterval(1000);
+    ThreadedTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
+    connect(ThreadedTimer, &QTimer::timeout, this, &TfrmMain::ThreadedTimerTimer);
+
+    resize(918, 676 - 30);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { WMQueryEndSession(); });
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::BuildLayout()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("panMain"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    const MainHeader header = BuildMainHeader(central);
+    lblHeader = header.lblHeader;
+    lblTaskInProgress = header.lblTaskInProgress;
+    lblTaskName = header.lblTaskName;
+    lblDuration = header.lblDuration;
+    lblDurationTime = header.lblDurationTime;
+    panTaskName = header.panTaskName;
+    panDurationTime = header.panDurationTime;
+    column->addWidget(header.panHeader);
+
+    Splitter1 = new QSplitter(Qt::Horizontal, central);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(5);
+    Splitter1->setChildrenCollapsible(false);
+    column->addWidget(Splitter1, 1);
+
+    panTaskList = HostPanel("panTaskList", Splitter1);
+    Splitter1->addWidget(panTaskList);
+
+    auto* right = HostPanel("RzPanel3", Splitter1);
+    Splitter1->addWidget(right);
+    pageTaskLog = new QTabWidget(right);
+    pageTaskLog->setObjectName(QStringLiteral("pageTaskLog"));
+    pageTaskLog->tabBar()->setFocusPolicy(Qt::NoFocus);
+    pageTaskLog->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { height: 20px; padding: 0 14px; border: 1px solid rgb(202,202,202); border-bottom: none;"
+        " border-top-left-radius: 5px; border-top-right-radius: 5px; background: rgb(240,240,240); margin-right: 2px; }"
+        "QTabBar::tab:hover { background: rgb(244,253,187); }"
+        "QTabBar::tab:selected { background: white; border-top: 3px solid rgb(255,215,0); }"));
+    right->layout()->setContentsMargins(8, 8, 8, 8);
+    right->layout()->addWidget(pageTaskLog);
+
+    tabTaskHistory = new QWidget(pageTaskLog);
+    tabTaskHistory->setObjectName(QStringLiteral("tabTaskHistory"));
+    panTaskLog = HostPanel("panTaskLog", tabTaskHistory);
+    panTaskLog->setStyleSheet(QStringLiteral("QFrame#panTaskLog { background: white; border: none; }"));
+    (new QVBoxLayout(tabTaskHistory))->addWidget(panTaskLog);
+    tabTaskHistory->layout()->setContentsMargins(0, 0, 0, 0);
+
+    tabTaskChart = new QWidget(pageTaskLog);
+    tabTaskChart->setObjectName(QStringLiteral("tabTaskChart"));
+    panTaskChart = HostPanel("panTaskChart", tabTaskChart);
+    panTaskChart->setStyleSheet(QStringLiteral("QFrame#panTaskChart { background: white; border: none; }"));
+    (new QVBoxLayout(tabTaskChart))->addWidget(panTaskChart);
+    tabTaskChart->layout()->setContentsMargins(0, 0, 0, 0);
+
+    pageTaskLog->addTab(tabTaskHistory, QStringLiteral("Task History"));
+    pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
+    pageTaskLog->setCurrentIndex(0);
+
+    Splitter1->setSizes({ 355, 563 });
+    Splitter1->setStretchFactor(1, 1);
+    setCentralWidget(central);
+}
+
+void TfrmMain::BuildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Velorin"));
+    menu->setObjectName(QStringLiteral("mVelorin"));
+    auto addItem = [&](const char* name, const QString& text, void (TfrmMain::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mConfig = addItem("mConfig", QStringLiteral("Preferences"), &TfrmMain::mConfigClick);
+    menu->addSeparator();
+    mHelp = addItem("mHelp", QStringLiteral("Help"), &TfrmMain::mHelpClick);
+    menu->addSeparator();
+    mGoUrl = addItem("mGoUrl", QString(), &TfrmMain::mGoUrlClick);
+    menu->addSeparator();
+    About1 = addItem("About1", QStringLiteral("About"), &TfrmMain::About1Click);
+    menu->addSeparator();
+    mExit = addItem("mExit", QStringLiteral("Exit"), &TfrmMain::mExitClick);
+}
+
+void TfrmMain::FormCreate()
+{
+    LoadLanguage();
+    Guarded([this] { m_context.DataBase->OpenSession(m_context.AppPath); });
+}
+
+void TfrmMain::LoadLanguage()
+{
+    m_context.LanguageCode = SystemLanguageCode();
+    m_translation = std::make_unique<TTranslationList>(LanguageFileFor(m_context.AppPath, m_context.LanguageCode),
+        AnsiEncodingForLanguageCode(m_context.LanguageCode));
+    m_context.Translation = m_translation.get();
+    mGoUrl->setText(MenuText(HomeAddress(m_context.LanguageCode)));
+    ApplyLanguage();
+}
+
+void TfrmMain::ApplyLanguage()
+{
+    const TTranslationList& tr = *m_translation;
+    if (!tr.Loaded())
+        return;
+    lblTaskInProgress->setText(tr.Lookup(QStringLiteral("MSG_TASK_IN_PROCESS")));
+    lblDuration->setText(tr.Lookup(QStringLiteral("MSG_DURATION")));
+    pageTaskLog->setTabText(0, tr.Lookup(QStringLiteral("MSG_TASK_HISTORY")));
+    pageTaskLog->setTabText(1, tr.Lookup(QStringLiteral("MSG_TASK_CHART")));
+    mConfig->setText(MenuText(tr.Lookup(QStringLiteral("MSG_PREFERENCES"))));
+    mHelp->setText(MenuText(tr.Lookup(QStringLiteral("MSG_HELP"))));
+    mExit->setText(MenuText(tr.Lookup(QStringLiteral("MSG_EXIT"))));
+}
+
+void TfrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    const bool ok = Guarded([this] {
+        BuildPanels();
+        m_context.frmTaskList->RefreshAll();
+        m_context.frmTaskLog->LoadTaskLog();
+        m_context.frmTaskChart->InitOverview();
+    });
+    if (!ok) {
+        m_showFailed = true;
+        QCoreApplication::exit(1);
+    }
+}
+
+void TfrmMain::BuildPanels()
+{
+    QGuiApplication::setApplicationDisplayName(kTitle);
+    setWindowTitle(kTitle);
+    lblHeader->setText(QLatin1Char(' ') + kTitle);
+
+    delete m_context.frmTaskList;
+    delete m_context.frmTaskLog;
+    delete m_context.frmTaskChart;
+    m_context.frmTaskList = PlacePanel(panTaskList, new TfrmTaskList(m_context, panTaskList));
+    m_context.frmTaskLog = PlacePanel(panTaskLog, new TfrmTaskLog(m_context, panTaskLog));
+    m_context.frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
+
+    LoadSetup(m_setupInfo, m_context.AppPath);
+    m_context.DataBase->UpgradeTables();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    if (m_sessionEnding || FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    const TTranslationList& tr = *m_translation;
+    QMessageBox box(QMessageBox::Warning, tr.Lookup(QStringLiteral("MSG_CLOSE_CONFIRM_WINDOW")),
+        tr.Lookup(QStringLiteral("MSG_TERMINATE_APPLICATION")), QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("closeQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return false;
+    return StopTimingForShutdown();
+}
+
+void TfrmMain::WMQueryEndSession()
+{
+    m_sessionEnding = true;
+    StopTimingForShutdown();
+}
+
+bool TfrmMain::StopTimingForShutdown()
+{
+    if (!m_tracking.TimerRunning)
+        return true;
+    m_tracking.TimerRunning = false;
+    ThreadedTimer->stop();
+    return Guarded([this] { m_context.frmTaskList->StopRunningTask(); });
+}
+
+void TfrmMain::mConfigClick() { }
+
+void TfrmMain::mHelpClick()
+{
+    UrlOpener::Open(QUrl(HelpAddress(m_context.LanguageCode)));
+}
+
+void TfrmMain::mGoUrlClick()
+{
+    UrlOpener::Open(QUrl(HomeAddress(m_context.LanguageCode)));
+}
+
+void TfrmMain::About1Click() { }
+
+void TfrmMain::mExitClick()
+{
+    // Ends the loop without closing the window, so no question is asked and nothing is stopped.
+    QCoreApplication::exit(0);
+}

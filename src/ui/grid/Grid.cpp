@@ -1,0 +1,226 @@
+#include "ui/grid/Grid.h"
+
+#include "ui/grid/GridDelegate.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+namespace {
+constexpr int kHeaderHeight = 22;
+constexpr int kDefaultRowHeight = 22;
+} // namespace
+
+Grid::Grid(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new GridModel(this))
+    , m_delegate(new GridDelegate(*m_model, this))
+{
+    setObjectName(QStringLiteral("grid"));
+    m_model->setObjectName(QStringLiteral("gridModel"));
+    m_delegate->setObjectName(QStringLiteral("gridDelegate"));
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    QHeaderView* rows = verticalHeader();
+    rows->setObjectName(QStringLiteral("gridRowHeader"));
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(kDefaultRowHeight);
+
+    QHeaderView* header = horizontalHeader();
+    header->setObjectName(QStringLiteral("gridHeader"));
+    header->setFixedHeight(kHeaderHeight);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setSortIndicatorShown(false);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setMinimumSectionSize(1);
+    SetHeaderFont(font());
+    ApplyColumnModes();
+    connect(header, &QHeaderView::sectionClicked, this, &Grid::HeaderClicked);
+}
+
+void Grid::SetColCount(int count)
+{
+    m_model->SetColCount(count);
+    ApplyColumnModes();
+}
+
+void Grid::SetHeaders(const QStringList& texts)
+{
+    if (ColCount() < texts.size())
+        SetColCount(int(texts.size()));
+    for (int col = 0; col < texts.size(); ++col)
+        m_model->SetCell(col, 0, texts[col]);
+}
+
+void Grid::ClearToHeader()
+{
+    m_model->ClearToHeader();
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    ShowSortMark();
+}
+
+void Grid::SetStretchColumn(int col)
+{
+    m_stretchColumn = col;
+    ApplyColumnModes();
+}
+
+void Grid::SetColumnsResizable(bool resizable)
+{
+    m_columnsResizable = resizable;
+    ApplyColumnModes();
+}
+
+void Grid::SetRowHeight(int height)
+{
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Grid::SetHeaderFont(QFont font)
+{
+    font.setBold(true);
+    horizontalHeader()->setFont(font);
+}
+
+void Grid::SetSelectionColor(const QColor& color)
+{
+    m_delegate->SetSelectionColor(color);
+    viewport()->update();
+}
+
+void Grid::SetSelectedTextColor(const QColor& color)
+{
+    m_delegate->SetSelectedTextColor(color);
+    viewport()->update();
+}
+
+void Grid::SelectRow(int row)
+{
+    if (row < 1 || row >= RowCount()) {
+        clearSelection();
+        return;
+    }
+    selectRow(row - 1);
+}
+
+int Grid::SelectedRow() const
+{
+    int top = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (top < 0 || range.top() < top)
+            top = range.top();
+    }
+    return top < 0 ? -1 : top + 1;
+}
+
+void Grid::ScrollToRow(int row)
+{
+    if (row < 1 || row >= RowCount())
+        return;
+    // A hidden column's cell has no place on screen to scroll to.
+    for (int col = 0; col < ColCount(); ++col) {
+        if (!isColumnHidden(col)) {
+            scrollTo(m_model->index(row - 1, col));
+            return;
+        }
+    }
+}
+
+void Grid::EnableHeaderSorting(bool enabled)
+{
+    m_headerSorting = enabled;
+    horizontalHeader()->setSectionsClickable(enabled);
+    horizontalHeader()->setSortIndicatorShown(enabled);
+    ShowSortMark();
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_pressedControl = ControlAt(event->position().toPoint());
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex released = ControlAt(event->position().toPoint());
+    const QModelIndex pressed = m_pressedControl;
+    m_pressedControl = QPersistentModelIndex();
+    if (released.isValid() && released == pressed)
+        ActivateControl(released);
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && ControlAt(event->position().toPoint()).isValid()) {
+        mousePressEvent(event);
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked();
+}
+
+QModelIndex Grid::ControlAt(const QPoint& position) const
+{
+    const QModelIndex index = indexAt(position);
+    if (!index.isValid())
+        return {};
+    const QRect control = GridDelegate::ControlRect(visualRect(index), m_model->CellAt(index), this);
+    return control.contains(position) ? index : QModelIndex();
+}
+
+void Grid::ActivateControl(const QModelIndex& index)
+{
+    const int col = index.column();
+    const int row = index.row() + 1;
+    const GridCell& cell = m_model->CellAt(index);
+    if (cell.kind == CellKind::CheckBox) {
+        const bool checked = !cell.checked;
+        m_model->SetCheckBox(col, row, checked);
+        emit CheckBoxClicked(col, row, checked);
+    } else {
+        emit ButtonClicked(col, row);
+    }
+}
+
+void Grid::HeaderClicked(int col)
+{
+    if (m_headerSorting && RowCount() - 1 >= 2) {
+        const bool reverse = col == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
+        m_sortOrder = reverse ? Qt::DescendingOrder : Qt::AscendingOrder;
+        m_sortColumn = col;
+        m_model->sort(col, m_sortOrder);
+    }
+    // The header flips its mark on every click by itself; the mark shows what was really done.
+    ShowSortMark();
+}
+
+void Grid::ApplyColumnModes()
+{
+    QHeaderView* header = horizontalHeader();
+    const auto resizable = m_columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed;
+    for (int col = 0; col < ColCount(); ++col)
+        header->setSectionResizeMode(col, col == m_stretchColumn ? QHeaderView::Stretch : resizable);
+}
+
+void Grid::ShowSortMark()
+{
+    horizontalHeader()->setSortIndicator(m_headerSorting ? m_sortColumn : -1, m_sortOrder);
+}

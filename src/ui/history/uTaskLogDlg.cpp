@@ -1,0 +1,246 @@
+#include "ui/history/uTaskLogDlg.h"
+
+#include "ui/app/AppContext.h"
+#include "core/platform/Clock.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "ui/widgets/DateTimeFields.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
+
+namespace {
+
+constexpr qint64 kTenMinutesMs = 10 * 60 * 1000;
+constexpr qint64 kHourMs = 60 * 60 * 1000;
+
+QDateTime WholeSecond(const QDateTime& moment)
+{
+    const QTime t = moment.time();
+    return QDateTime(moment.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+// The span as the wall clock reads it, which is how the store measures its entries: a day on
+// which the clock is set back an hour still holds less than 24 hours of entries.
+qint64 WallClockMs(const QDateTime& from, const QDateTime& to)
+{
+    return QDateTime(from.date(), from.time(), Qt::UTC).msecsTo(QDateTime(to.date(), to.time(), Qt::UTC));
+}
+
+} // namespace
+
+TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmTaskLogDlg"));
+    SetDialogFont(this, 12);
+    setWindowTitle(QStringLiteral("Add Task History"));
+    BuildLayout();
+    connect(btApply, &QPushButton::clicked, this, &TfrmTaskLogDlg::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TfrmTaskLogDlg::btCloseClick);
+    connect(cbCategoryName, &QComboBox::activated, this, &TfrmTaskLogDlg::cbCategoryNameChange);
+    FormCreate();
+}
+
+void TfrmTaskLogDlg::BuildLayout()
+{
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(QStringLiteral("Add Task History"));
+    lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
+    lblTaskName = MakeFieldLabel(this, "lblTaskName", QStringLiteral("Task Name"));
+    lblStartTime = MakeFieldLabel(this, "lblStartTime", QStringLiteral("Start Time"));
+    lblEndTime = MakeFieldLabel(this, "lblEndTime", QStringLiteral("Stop Time"));
+    cbCategoryName = new QComboBox(this);
+    cbCategoryName->setObjectName(QStringLiteral("cbCategoryName"));
+    cbTaskName = new QComboBox(this);
+    cbTaskName->setObjectName(QStringLiteral("cbTaskName"));
+    dpStartDate = MakeDateField(this, "dpStartDate");
+    dpStartTime = MakeTimeField(this, "dpStartTime");
+    dpEndDate = MakeDateField(this, "dpEndDate");
+    dpEndTime = MakeTimeField(this, "dpEndTime");
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+
+    auto* fields = MakeFieldGrid();
+    fields->addWidget(lblCategoryName, 0, 0);
+    fields->addWidget(cbCategoryName, 0, 1, 1, 2);
+    fields->addWidget(lblTaskName, 1, 0);
+    fields->addWidget(cbTaskName, 1, 1, 1, 2);
+    fields->addWidget(lblStartTime, 2, 0);
+    fields->addWidget(dpStartDate, 2, 1);
+    fields->addWidget(dpStartTime, 2, 2);
+    fields->addWidget(lblEndTime, 3, 0);
+    fields->addWidget(dpEndDate, 3, 1);
+    fields->addWidget(dpEndTime, 3, 2);
+    fields->setColumnMinimumWidth(1, 120);
+    fields->setColumnMinimumWidth(2, 120);
+
+    StackDialog(this, panTitle, fields, btApply, btClose);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(btApply, btClose);
+    setTabOrder(btClose, cbCategoryName);
+    setTabOrder(cbCategoryName, cbTaskName);
+    setTabOrder(cbTaskName, dpStartDate);
+    setTabOrder(dpStartDate, dpStartTime);
+    setTabOrder(dpStartTime, dpEndTime);
+    setTabOrder(dpEndTime, dpEndDate);
+}
+
+QString TfrmTaskLogDlg::Lookup(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TfrmTaskLogDlg::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TfrmTaskLogDlg::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Lookup("MSG_ADD_TASK_HISTORY"));
+    panTitle->setText(Lookup("MSG_ADD_TASK_HISTORY"));
+    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
+    lblTaskName->setText(Lookup("MSG_TASK_NAME"));
+    lblStartTime->setText(Lookup("MSG_START_TIME"));
+    lblEndTime->setText(Lookup("MSG_END_TIME"));
+    btApply->setText(Lookup("MSG_ADD"));
+    btClose->setText(Lookup("MSG_CANCEL"));
+}
+
+void TfrmTaskLogDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmTaskLogDlg::FormShow()
+{
+    Guarded([this] { FillCategories(); });
+    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_TASK_HISTORY" : "MSG_MODIFY_TASK_HISTORY");
+    setWindowTitle(caption);
+    panTitle->setText(caption);
+    btApply->setText(Lookup("MSG_OK"));
+    if (Mode == AddMode)
+        ShowDefaultTimes();
+    else
+        ShowTimes(StartTime, EndTime);
+    cbCategoryName->setCurrentIndex(IndexOfCategory(CategoryCode));
+    Guarded([this] { FillTasks(CategoryCode); });
+    btApply->setFocus();
+}
+
+// The last ten minutes; before 00:10 the day's first moment, so that the default entry is valid.
+void TfrmTaskLogDlg::ShowDefaultTimes()
+{
+    const QDateTime now = WholeSecond(Clock::Now());
+    QDateTime start = now.addMSecs(-kTenMinutesMs);
+    if (start.date() != now.date())
+        start = QDateTime(now.date(), QTime(0, 0));
+    ShowTimes(start, now);
+}
+
+void TfrmTaskLogDlg::ShowTimes(const QDateTime& start, const QDateTime& end)
+{
+    dpStartDate->setDate(start.date());
+    dpStartTime->setTime(WholeSecond(start).time());
+    dpEndDate->setDate(end.date());
+    dpEndTime->setTime(WholeSecond(end).time());
+}
+
+void TfrmTaskLogDlg::FillCategories()
+{
+    cbCategoryName->clear();
+    for (const CategoryRow& row : m_context.DataBase->CategoriesInTableOrder())
+        cbCategoryName->addItem(row.name, row.code);
+}
+
+void TfrmTaskLogDlg::FillTasks(int projectCode)
+{
+    cbTaskName->clear();
+    for (const TaskRow& row : m_context.DataBase->TasksOfCategory(projectCode))
+        cbTaskName->addItem(row.name, row.code);
+    cbTaskName->setCurrentIndex(IndexOfTask(TaskCode));
+}
+
+int TfrmTaskLogDlg::IndexOfCategory(int code) const
+{
+    return cbCategoryName->findData(code);
+}
+
+int TfrmTaskLogDlg::IndexOfTask(int code) const
+{
+    return cbTaskName->findData(code);
+}
+
+void TfrmTaskLogDlg::cbCategoryNameChange()
+{
+    Guarded([this] { FillTasks(cbCategoryName->currentData().toInt()); });
+}
+
+QDateTime TfrmTaskLogDlg::ReadStart() const
+{
+    return QDateTime(dpStartDate->date(), dpStartTime->time());
+}
+
+QDateTime TfrmTaskLogDlg::ReadEnd() const
+{
+    return QDateTime(dpEndDate->date(), dpEndTime->time());
+}
+
+bool TfrmTaskLogDlg::Refuse(const char* key, QWidget* focus)
+{
+    ShowInformation(this, Lookup(key));
+    focus->setFocus();
+    return false;
+}
+
+bool TfrmTaskLogDlg::CheckInput()
+{
+    if (cbTaskName->currentIndex() < 0)
+        return Refuse("MSG_ENTER_TASK_NAME", cbTaskName);
+    const QDateTime start = ReadStart();
+    const QDateTime end = ReadEnd();
+    if (start >= end)
+        return Refuse("MSG_BE_EARLIER_THEN_END_TIME", dpStartTime);
+    if (start > Clock::Now() || end > Clock::Now())
+        return Refuse("MSG_CANNOT_BE_LATER_THEN_CURRENT", dpStartTime);
+    if (WallClockMs(start, end) / kHourMs > 23)
+        return Refuse("MSG_CANNOT_BE_LONGER_THEN_24HOUR", dpStartTime);
+    return true;
+}
+
+void TfrmTaskLogDlg::btApplyClick()
+{
+    if (!CheckInput())
+        return;
+    const int categoryCode = cbCategoryName->currentData().toInt();
+    const int taskCode = cbTaskName->currentData().toInt();
+    const QDateTime start = ReadStart();
+    const QDateTime end = ReadEnd();
+    const bool written = Guarded([&] {
+        if (Mode == AddMode)
+            m_context.DataBase->InsertTaskLog(taskCode, categoryCode, start, end);
+        else
+            m_context.DataBase->UpdateTaskLog(TaskLogCode, taskCode, categoryCode, start, end);
+    });
+    if (written)
+        accept();
+}
+
+void TfrmTaskLogDlg::btCloseClick()
+{
+    reject();
+}

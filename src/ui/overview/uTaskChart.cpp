@@ -1,0 +1,12 @@
+#include "ui/overview/uTaskChart.h"
+
+#include "ui/app/AppContext.h"
+
+TfrmTaskChart::TfrmTaskChart(AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmTaskChart"));
+}
+
+void TfrmTaskChart::InitOverview() { }

@@ -1,0 +1,186 @@
+#include "ui/tasks/OrderDlgBase.h"
+
+#include "ui/app/AppContext.h"
+#include "ui/grid/Grid.h"
+#include "core/settings/uTranslation.h"
+#include "ui/tasks/ArrowPictures.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/PanelParts.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidth = 343;
+constexpr int kTitleHeight = 34;
+constexpr int kGridTop = 48;
+constexpr int kGridMargin = 9;
+constexpr int kGridHeight = 292;
+constexpr int kButtonHeight = 28;
+constexpr QSize kArrowButtonSize(20, 20);
+
+namespace Col {
+constexpr int Name = 0;
+constexpr int Up = 1;
+constexpr int Down = 2;
+constexpr int Code = 3;
+} // namespace Col
+
+} // namespace
+
+TOrderDlgBase::TOrderDlgBase(AppContext& context, const Grid& source, const Design& design, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_source(source)
+    , m_design(design)
+{
+    setObjectName(QLatin1String(design.objectName));
+    SetDialogFont(this, 12);
+    setWindowTitle(design.caption);
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(design.caption);
+
+    m_grid = new Grid(this);
+    m_grid->setObjectName(QLatin1String(design.gridName));
+    m_grid->SetColCount(4);
+    m_grid->SetHeaders({ design.nameHeader, QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Code") });
+    m_grid->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    m_grid->SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    m_grid->SetSelectionColor(QColor(244, 253, 187));
+    m_grid->SetSelectedTextColor(QColor(255, 128, 64));
+    m_grid->SetStretchColumn(Col::Name);
+    m_grid->SetColumnWidth(Col::Up, 46);
+    m_grid->SetColumnWidth(Col::Down, 46);
+    m_grid->SetColumnAlignment(Col::Up, Qt::AlignHCenter);
+    m_grid->SetColumnAlignment(Col::Down, Qt::AlignHCenter);
+    m_grid->HideColumn(Col::Code);
+    m_grid->setFixedSize(kWidth - 2 * kGridMargin, kGridHeight);
+
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Apply"));
+    btApply->setAutoDefault(true);
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    btClose->setAutoDefault(true);
+    connect(btApply, &QPushButton::clicked, this, &TOrderDlgBase::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TOrderDlgBase::btCloseClick);
+    BuildLayout();
+    FormCreate();
+}
+
+void TOrderDlgBase::BuildLayout()
+{
+    const int gridBottom = kGridTop + kGridHeight;
+    const int gapAboveLine = (m_design.buttonsTop - gridBottom - 2) / 2;
+    const int gapBelowLine = m_design.buttonsTop - gridBottom - 2 - gapAboveLine;
+
+    auto* gridRow = new QHBoxLayout;
+    gridRow->setContentsMargins(kGridMargin, 0, kGridMargin, 0);
+    gridRow->addWidget(m_grid);
+    auto* lineRow = new QHBoxLayout;
+    lineRow->setContentsMargins(kGridMargin, 0, kGridMargin, 0);
+    lineRow->addWidget(MakeSeparator(this));
+    QHBoxLayout* buttons = MakeButtonRow(btApply, btClose);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(panTitle);
+    column->addSpacing(kGridTop - kTitleHeight);
+    column->addLayout(gridRow);
+    column->addSpacing(gapAboveLine);
+    column->addLayout(lineRow);
+    column->addSpacing(gapBelowLine);
+    column->addLayout(buttons);
+    column->addStretch(1);
+    setFixedSize(QSize(kWidth, m_design.clientHeight).expandedTo(sizeHint()));
+}
+
+QString TOrderDlgBase::Text(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TOrderDlgBase::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TOrderDlgBase::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Text(m_design.captionKey));
+    panTitle->setText(Text(m_design.captionKey));
+    m_grid->SetCell(Col::Name, 0, Text(m_design.nameHeaderKey));
+    m_grid->SetCell(Col::Up, 0, Text("MSG_UP"));
+    m_grid->SetCell(Col::Down, 0, Text("MSG_DOWN"));
+    btApply->setText(Text("MSG_APPLY"));
+    btClose->setText(Text("MSG_CANCEL"));
+}
+
+void TOrderDlgBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window restored from minimised is shown again by the system; the moves made stay.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TOrderDlgBase::FormShow()
+{
+    const QIcon up = UpArrowPicture();
+    const QIcon down = DownArrowPicture();
+    m_grid->ClearToHeader();
+    for (int sourceRow = 1; sourceRow < m_source.RowCount(); ++sourceRow) {
+        const int row = m_grid->AppendRow();
+        m_grid->SetCell(Col::Name, row, m_source.Cell(m_design.sourceNameCol, sourceRow));
+        m_grid->SetPictureButton(Col::Up, row, up, kArrowButtonSize);
+        m_grid->SetPictureButton(Col::Down, row, down, kArrowButtonSize);
+        m_grid->SetCell(Col::Code, row, m_source.Cell(m_design.sourceCodeCol, sourceRow));
+    }
+}
+
+void TOrderDlgBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TOrderDlgBase::MoveRowByButton(int col, int row)
+{
+    const int lastRow = m_grid->RowCount() - 1;
+    int target = row;
+    if (col == Col::Up && row > 1)
+        target = row - 1;
+    else if (col == Col::Down && row < lastRow)
+        target = row + 1;
+    if (target == row)
+        return;
+    m_grid->MoveRow(row, target);
+    m_grid->ScrollToRow(target);
+    m_grid->SelectRow(target);
+}
+
+void TOrderDlgBase::btApplyClick()
+{
+    const bool written = Guarded([this] {
+        for (int row = 1; row < m_grid->RowCount(); ++row)
+            WriteSortOrder(m_grid->Cell(Col::Code, row).toInt(), row);
+    });
+    if (written)
+        accept();
+}
+
+void TOrderDlgBase::btCloseClick()
+{
+    reject();
+}

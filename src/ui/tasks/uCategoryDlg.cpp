@@ -1,0 +1,126 @@
+#include "ui/tasks/uCategoryDlg.h"
+
+#include "ui/app/AppContext.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "core/formats/ColorText.h"
+#include "ui/widgets/ColorPicker.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MessageBoxes.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmCategoryDlg"));
+    SetDialogFont(this, 12);
+    setWindowTitle(QStringLiteral("Add Project"));
+
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(QStringLiteral("Add Project"));
+    lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
+    edCategory = new QLineEdit(this);
+    edCategory->setObjectName(QStringLiteral("edCategory"));
+    edCategory->setMaxLength(255);
+    edCategory->setFixedWidth(243);
+    lblFontColor = MakeFieldLabel(this, "lblFontColor", QStringLiteral("Font Color"));
+    cbFontColor = new ColorPicker(this);
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
+    btApply->setAutoDefault(true);
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    btClose->setAutoDefault(true); // Enter on a focused Cancel cancels, as the user expects
+    connect(btApply, &QPushButton::clicked, this, &TfrmCategoryDlg::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TfrmCategoryDlg::btCloseClick);
+
+    auto* fields = MakeFieldGrid();
+    fields->addWidget(lblCategoryName, 0, 0);
+    fields->addWidget(edCategory, 0, 1);
+    fields->addWidget(lblFontColor, 1, 0);
+    fields->addWidget(cbFontColor, 1, 1, Qt::AlignLeft);
+
+    StackDialog(this, panTitle, fields, btApply, btClose);
+
+    setTabOrder(edCategory, btApply);
+    setTabOrder(btApply, btClose);
+    setTabOrder(btClose, cbFontColor);
+    FormCreate();
+    // Wider only when translated labels need it.
+    setFixedSize(QSize(368, 184).expandedTo(sizeHint()));
+}
+
+QString TfrmCategoryDlg::Lookup(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TfrmCategoryDlg::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TfrmCategoryDlg::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Lookup("MSG_ADD_PROJECT"));
+    panTitle->setText(Lookup("MSG_ADD_PROJECT"));
+    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
+    lblFontColor->setText(Lookup("MSG_FONT_COLOR"));
+    btApply->setText(Lookup("MSG_ADD"));
+    btClose->setText(Lookup("MSG_CANCEL"));
+}
+
+void TfrmCategoryDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // A window restored from minimised is shown again by the system; what was typed stays.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmCategoryDlg::FormShow()
+{
+    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_PROJECT" : "MSG_MODIFY_PROJECT");
+    setWindowTitle(caption);
+    panTitle->setText(caption);
+    btApply->setText(Lookup("MSG_OK"));
+    if (Mode == AddMode) {
+        edCategory->clear();
+    } else {
+        edCategory->setText(CategoryName);
+        cbFontColor->SetColor(ColorFromText(FontColorText));
+    }
+    edCategory->setFocus();
+}
+
+void TfrmCategoryDlg::btApplyClick()
+{
+    if (edCategory->text().trimmed().isEmpty()) {
+        ShowInformation(this, Lookup("MSG_ENTER_ADD_PROJECT_NAME"));
+        edCategory->setFocus();
+        return;
+    }
+    const QString name = edCategory->text();
+    const QString color = ColorToText(cbFontColor->Color());
+    const bool written = Guarded([&] {
+        if (Mode == AddMode)
+            m_context.DataBase->InsertCategory(name, color);
+        else
+            m_context.DataBase->UpdateCategory(CategoryCode, name, color);
+    });
+    if (written)
+        accept();
+}
+
+void TfrmCategoryDlg::btCloseClick()
+{
+    reject();
+}

@@ -1,0 +1,43 @@
+#include "ui/tasks/uCategorySortDlg.h"
+
+#include "ui/app/AppContext.h"
+#include "ui/grid/Grid.h"
+#include "core/store/uDataBase.h"
+#include "ui/tasks/TaskListColumns.h"
+
+namespace {
+
+TOrderDlgBase::Design CategoryDesign()
+{
+    TOrderDlgBase::Design design;
+    design.objectName = "frmCategorySortDlg";
+    design.gridName = "gridCategory";
+    design.caption = QStringLiteral("Change Project Order");
+    design.captionKey = "MSG_CHANGE_PROJECT_ORDER";
+    design.nameHeader = QStringLiteral("Project Name");
+    design.nameHeaderKey = "MSG_PROJECT_NAME";
+    design.sourceNameCol = CategoryCol::Name;
+    design.sourceCodeCol = CategoryCol::Code;
+    design.clientHeight = 408;
+    design.buttonsTop = 370;
+    return design;
+}
+
+} // namespace
+
+TfrmCategorySortDlg::TfrmCategorySortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent)
+    : TOrderDlgBase(context, panelGrid, CategoryDesign(), parent)
+    , gridCategory(m_grid)
+{
+    connect(gridCategory, &Grid::ButtonClicked, this, &TfrmCategorySortDlg::gridCategoryButtonClick);
+}
+
+void TfrmCategorySortDlg::gridCategoryButtonClick(int col, int row)
+{
+    MoveRowByButton(col, row);
+}
+
+void TfrmCategorySortDlg::WriteSortOrder(int code, int sortOrder)
+{
+    m_context.DataBase->SetCategorySortOrder(code, sortOrder);
+}

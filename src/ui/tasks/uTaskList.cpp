@@ -1,0 +1,323 @@
+#include "ui/tasks/uTaskList.h"
+
+#include "ui/app/AppContext.h"
+#include "ui/grid/Grid.h"
+#include "core/platform/Clock.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/TaskFilter.h"
+#include "core/store/uDataBase.h"
+#include "ui/tasks/ArrowPictures.h"
+#include "core/formats/ColorText.h"
+#include "ui/tasks/TaskListColumns.h"
+#include "core/tracking/Durations.h"
+#include "core/tracking/RunningTask.h"
+#include "ui/widgets/PanelParts.h"
+
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCategoryAreaHeight = 163;
+constexpr QSize kStartButtonSize(41, 20);
+constexpr QSize kStopButtonSize(37, 20);
+
+BarColors RunningBarColors()
+{
+    return { QColor(255, 128, 128), QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 128, 128) };
+}
+
+QWidget* MakeArea(QWidget* parent)
+{
+    auto* area = new QWidget(parent);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return area;
+}
+
+} // namespace
+
+struct TfrmTaskList::TaskLine {
+    TaskRow task;
+    QString colorText;
+    qint64 dayMs = 0;
+};
+
+TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmTaskList"));
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("splitTaskList"));
+    splitter->setHandleWidth(5);
+    splitter->setChildrenCollapsible(false);
+    QWidget* categoryArea = MakeArea(splitter);
+    QWidget* taskArea = MakeArea(splitter);
+    BuildCategoryArea(categoryArea);
+    BuildTaskListArea(taskArea);
+    splitter->addWidget(categoryArea);
+    splitter->addWidget(taskArea);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ kCategoryAreaHeight, 10 * kCategoryAreaHeight });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(splitter);
+    ConnectHandlers();
+    UpdateCategoryButtons();
+    UpdateTaskButtons();
+}
+
+void TfrmTaskList::BuildCategoryArea(QWidget* area)
+{
+    panCategory = new TitleBar("panCategory", QStringLiteral(" Project"), 75, area);
+    btAddCategory = panCategory->AddButton("btAddCategory", QStringLiteral("Add"));
+    btEditCategory = panCategory->AddButton("btEditCategory", QStringLiteral("Edit"));
+    btDeleteCategory = panCategory->AddButton("btDeleteCategory", QStringLiteral("Delete"));
+    btCategorySort = panCategory->AddEndButton("btCategorySort", SortOrderPicture(), QStringLiteral("Sort Order"));
+
+    gridCategory = new Grid(area);
+    SetUpPanelGrid(*gridCategory, "gridCategory",
+        { QStringLiteral("S"), QStringLiteral("Project Name"), QStringLiteral("Code"), QStringLiteral("FontColor") });
+    gridCategory->SetColumnWidth(CategoryCol::Tick, 20);
+    gridCategory->SetStretchColumn(CategoryCol::Name);
+    for (int col = 0; col < CategoryCol::Count; ++col)
+        gridCategory->SetColumnAlignment(col, gridCategoryGetAlignment(col));
+    gridCategory->HideColumn(CategoryCol::Code);
+    gridCategory->HideColumn(CategoryCol::FontColor);
+
+    area->layout()->addWidget(panCategory);
+    area->layout()->addWidget(gridCategory);
+}
+
+void TfrmTaskList::BuildTaskListArea(QWidget* area)
+{
+    panTaskList = new TitleBar("panTaskList", QStringLiteral(" Task List"), 76, area);
+    btAddTaskList = panTaskList->AddButton("btAddTaskList", QStringLiteral("Add"));
+    btEditTaskList = panTaskList->AddButton("btEditTaskList", QStringLiteral("Edit"));
+    btDeleteTaskList = panTaskList->AddButton("btDeleteTaskList", QStringLiteral("Delete"));
+    btTaskListSort = panTaskList->AddEndButton("btTaskListSort", SortOrderPicture(), QStringLiteral("Sort Order"));
+
+    gridTaskList = new Grid(area);
+    SetUpPanelGrid(*gridTaskList, "gridTaskList",
+        { QStringLiteral("Task Name"), QStringLiteral("Start"), QStringLiteral("Stop"),
+            QStringLiteral("Total Duration"), QStringLiteral("Code"), QStringLiteral("ProjectCode"),
+            QStringLiteral("DurationTime") });
+    gridTaskList->SetStretchColumn(TaskCol::Name);
+    gridTaskList->SetColumnWidth(TaskCol::Start, 55);
+    gridTaskList->SetColumnWidth(TaskCol::Stop, 42);
+    gridTaskList->SetColumnWidth(TaskCol::Total, 117);
+    for (int col = 0; col < TaskCol::Count; ++col)
+        gridTaskList->SetColumnAlignment(col, gridTaskListGetAlignment(col));
+    for (int col : { TaskCol::Code, TaskCol::CategoryCode, TaskCol::DurationTime })
+        gridTaskList->HideColumn(col);
+
+    area->layout()->addWidget(panTaskList);
+    area->layout()->addWidget(gridTaskList);
+}
+
+Qt::Alignment TfrmTaskList::gridCategoryGetAlignment(int col)
+{
+    return col == CategoryCol::Tick ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+Qt::Alignment TfrmTaskList::gridTaskListGetAlignment(int col)
+{
+    const bool centred = col == TaskCol::Start || col == TaskCol::Stop || col == TaskCol::Total;
+    return centred ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void TfrmTaskList::ConnectHandlers()
+{
+    connect(btAddCategory, &QPushButton::clicked, this, &TfrmTaskList::btAddCategoryClick);
+    connect(btEditCategory, &QPushButton::clicked, this, &TfrmTaskList::btEditCategoryClick);
+    connect(btDeleteCategory, &QPushButton::clicked, this, &TfrmTaskList::btDeleteCategoryClick);
+    connect(btCategorySort, &QToolButton::clicked, this, &TfrmTaskList::btCategorySortClick);
+    connect(btAddTaskList, &QPushButton::clicked, this, &TfrmTaskList::btAddTaskListClick);
+    connect(btEditTaskList, &QPushButton::clicked, this, &TfrmTaskList::btEditTaskListClick);
+    connect(btDeleteTaskList, &QPushButton::clicked, this, &TfrmTaskList::btDeleteTaskListClick);
+    connect(btTaskListSort, &QToolButton::clicked, this, &TfrmTaskList::btTaskListSortClick);
+    connect(gridCategory, &Grid::CheckBoxClicked, this, &TfrmTaskList::gridCategoryCheckBoxClick);
+    connect(gridCategory, &Grid::DoubleClicked, this, &TfrmTaskList::gridCategoryDblClick);
+    connect(gridTaskList, &Grid::ButtonClicked, this, &TfrmTaskList::gridTaskListButtonClick);
+    connect(gridTaskList, &Grid::DoubleClicked, this, &TfrmTaskList::gridTaskListDblClick);
+}
+
+QString TfrmTaskList::Text(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+QString TfrmTaskList::TextOr(const char* key, const QString& builtIn) const
+{
+    return m_context.Translation->Loaded() ? Text(key) : builtIn;
+}
+
+void TfrmTaskList::RefreshAll()
+{
+    ApplyLanguage();
+    LoadCategories();
+    RefreshTasks();
+}
+
+void TfrmTaskList::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    panCategory->SetCaption(Text("MSG_PROJECT"));
+    panTaskList->SetCaption(Text("MSG_TASKLIST"));
+    for (QPushButton* add : { btAddCategory, btAddTaskList })
+        add->setText(Text("MSG_ADD"));
+    for (QPushButton* edit : { btEditCategory, btEditTaskList })
+        edit->setText(Text("MSG_EDIT"));
+    for (QPushButton* del : { btDeleteCategory, btDeleteTaskList })
+        del->setText(Text("MSG_DELETE"));
+    gridCategory->SetCell(CategoryCol::Name, 0, Text("MSG_PROJECT_NAME"));
+    gridTaskList->SetCell(TaskCol::Name, 0, Text("MSG_TASK_NAME"));
+    gridTaskList->SetCell(TaskCol::Start, 0, Text("MSG_START"));
+    gridTaskList->SetCell(TaskCol::Stop, 0, Text("MSG_STOP"));
+    gridTaskList->SetCell(TaskCol::Total, 0, Text("MSG_TOTAL_DURATION_TIME"));
+    btCategorySort->setToolTip(Text("MSG_SORT_ORDER"));
+    btTaskListSort->setToolTip(Text("MSG_SORT_ORDER"));
+}
+
+void TfrmTaskList::LoadCategories()
+{
+    const QVector<CategoryRow> categories = m_context.DataBase->CategoriesBySortOrder();
+    const SelectionMemo selection = RememberSelection(*gridCategory, CategoryCol::Code);
+    gridCategory->ClearToHeader();
+    for (const CategoryRow& category : categories) {
+        const int row = gridCategory->AppendRow();
+        gridCategory->SetCheckBox(CategoryCol::Tick, row, category.selected);
+        gridCategory->SetCell(CategoryCol::Name, row, category.name);
+        gridCategory->SetFontColor(CategoryCol::Name, row, ColorFromText(category.fontColor));
+        gridCategory->SetCell(CategoryCol::Code, row, QString::number(category.code));
+        gridCategory->SetCell(CategoryCol::FontColor, row, category.fontColor);
+    }
+    RestoreSelection(*gridCategory, CategoryCol::Code, selection);
+    UpdateCategoryButtons();
+}
+
+void TfrmTaskList::RefreshTasks()
+{
+    // Everything is read before the grid is touched, so that a failing read leaves it as it was.
+    const QVector<TaskLine> lines = ReadTaskLines(m_context.DataBase->TasksOfTickedCategories(TickedCategoryCodes()));
+    const SelectionMemo selection = RememberSelection(*gridTaskList, TaskCol::Code);
+    gridTaskList->ClearToHeader();
+    for (const TaskLine& line : lines)
+        AppendTaskRow(line);
+    RestoreSelection(*gridTaskList, TaskCol::Code, selection);
+    UpdateTaskButtons();
+    ShowDurations(0, 0);
+}
+
+QVector<TfrmTaskList::TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) const
+{
+    // The day's totals are those of the date of this refill, until the next one.
+    const QDate today = Clock::Now().date();
+    const QDateTime first(today, QTime(0, 0));
+    const QDateTime last(today, QTime(23, 59, 59));
+    QVector<TaskLine> lines;
+    lines.reserve(tasks.size());
+    for (const TaskRow& task : tasks) {
+        lines.append({ task, m_context.DataBase->GetCategoryFontColor(task.categoryCode),
+            m_context.DataBase->GetTaskDuration(task.code, first, last) });
+    }
+    return lines;
+}
+
+void TfrmTaskList::AppendTaskRow(const TaskLine& line)
+{
+    const int row = gridTaskList->AppendRow();
+    gridTaskList->SetCell(TaskCol::Name, row, line.task.name);
+    gridTaskList->SetFontColor(TaskCol::Name, row, ColorFromText(line.colorText));
+    gridTaskList->SetButton(TaskCol::Start, row, TextOr("MSG_START", QStringLiteral("Start")), kStartButtonSize);
+    gridTaskList->SetButton(TaskCol::Stop, row, TextOr("MSG_STOP", QStringLiteral("Stop")), kStopButtonSize);
+    gridTaskList->SetBar(TaskCol::Total, row, 0, DurationText(line.dayMs));
+    gridTaskList->SetCell(TaskCol::Code, row, QString::number(line.task.code));
+    gridTaskList->SetCell(TaskCol::CategoryCode, row, QString::number(line.task.categoryCode));
+    gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(line.dayMs / 1000));
+}
+
+QVector<int> TfrmTaskList::TickedCategoryCodes() const
+{
+    QVector<int> codes;
+    for (int row = 1; row < gridCategory->RowCount(); ++row) {
+        if (gridCategory->CheckBoxState(CategoryCol::Tick, row))
+            codes.append(gridCategory->Cell(CategoryCol::Code, row).toInt());
+    }
+    return codes;
+}
+
+QString TfrmTaskList::BuildTaskFilter() const
+{
+    return TaskFilterText(TickedCategoryCodes());
+}
+
+int TfrmTaskList::FindTaskRow(int taskCode) const
+{
+    return gridTaskList->FindRow(TaskCol::Code, QString::number(taskCode));
+}
+
+qint64 TfrmTaskList::StoredDaySeconds(int row) const
+{
+    return gridTaskList->Cell(TaskCol::DurationTime, row).toLongLong();
+}
+
+void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
+{
+    const int rowCount = gridTaskList->RowCount();
+    QVector<qint64> values(rowCount, 0);
+    qint64 maximum = 0;
+    for (int row = 1; row < rowCount; ++row) {
+        values[row] = StoredDaySeconds(row) * 1000 + (row == runningRow ? runningMs : 0);
+        maximum = std::max(maximum, values[row]);
+    }
+    for (int row = 1; row < rowCount; ++row) {
+        const BarColors colors = row == runningRow ? RunningBarColors() : BarColors{};
+        gridTaskList->SetBar(TaskCol::Total, row, BarPercent(values[row], maximum), DurationText(values[row]), colors);
+    }
+}
+
+void TfrmTaskList::AddRunningTimeToRow()
+{
+    const TRunningTask& running = m_context.Tracking->RunningTask;
+    const int row = FindTaskRow(running.TaskCode);
+    if (row < 1)
+        return;
+    const qint64 elapsedMs = ElapsedMs(running.StartTime, Clock::Now());
+    gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(StoredDaySeconds(row) + elapsedMs / 1000));
+    // The stopped row leaves the running colours at once rather than at the next refill.
+    ShowDurations(0, 0);
+}
+
+int TfrmTaskList::SelectedCategoryRow() const
+{
+    return gridCategory->SelectedRow();
+}
+
+int TfrmTaskList::SelectedTaskRow() const
+{
+    return gridTaskList->SelectedRow();
+}
+
+void TfrmTaskList::UpdateCategoryButtons()
+{
+    const bool anyCategory = gridCategory->RowCount() > 1;
+    btEditCategory->setEnabled(anyCategory);
+    btDeleteCategory->setEnabled(anyCategory);
+    btAddTaskList->setEnabled(anyCategory);
+}
+
+void TfrmTaskList::UpdateTaskButtons()
+{
+    const bool anyTask = gridTaskList->RowCount() > 1;
+    btAddTaskList->setEnabled(gridCategory->RowCount() > 1);
+    btEditTaskList->setEnabled(anyTask);
+    btDeleteTaskList->setEnabled(anyTask);
+}

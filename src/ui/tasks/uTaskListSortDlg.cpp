@@ -1,0 +1,44 @@
+#include "ui/tasks/uTaskListSortDlg.h"
+
+#include "ui/app/AppContext.h"
+#include "ui/grid/Grid.h"
+#include "core/store/uDataBase.h"
+#include "ui/tasks/TaskListColumns.h"
+
+namespace {
+
+TOrderDlgBase::Design TaskListDesign()
+{
+    TOrderDlgBase::Design design;
+    design.objectName = "frmTaskListSortDlg";
+    design.gridName = "gridTaskList";
+    design.caption = QStringLiteral("Change Task Order");
+    design.captionKey = "MSG_CHANGE_TASK_ORDER";
+    design.nameHeader = QStringLiteral("Task Name");
+    design.nameHeaderKey = "MSG_TASK_NAME";
+    design.sourceNameCol = TaskCol::Name;
+    design.sourceCodeCol = TaskCol::Code;
+    design.clientHeight = 413;
+    design.buttonsTop = 373;
+    return design;
+}
+
+} // namespace
+
+// Only the listed tasks are renumbered; those of unticked projects keep their numbers.
+TfrmTaskListSortDlg::TfrmTaskListSortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent)
+    : TOrderDlgBase(context, panelGrid, TaskListDesign(), parent)
+    , gridTaskList(m_grid)
+{
+    connect(gridTaskList, &Grid::ButtonClicked, this, &TfrmTaskListSortDlg::gridTaskListButtonClick);
+}
+
+void TfrmTaskListSortDlg::gridTaskListButtonClick(int col, int row)
+{
+    MoveRowByButton(col, row);
+}
+
+void TfrmTaskListSortDlg::WriteSortOrder(int code, int sortOrder)
+{
+    m_context.DataBase->SetTaskListSortOrder(code, sortOrder);
+}

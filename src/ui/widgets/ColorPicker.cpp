@@ -1,0 +1,134 @@
+#include "ui/widgets/ColorPicker.h"
+
+#include <QGridLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+namespace {
+
+QIcon SwatchIcon(const QColor& color, const QSize& size)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(color);
+    QPainter p(&pixmap);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+const QList<QColor>& ColorPicker::Palette()
+{
+    static const QList<QColor> palette = {
+        { 0, 0, 0 },
+        { 153, 51, 0 },
+        { 51, 51, 0 },
+        { 0, 51, 0 },
+        { 0, 51, 102 },
+        { 0, 0, 128 },
+        { 51, 51, 153 },
+        { 51, 51, 51 },
+        { 128, 0, 0 },
+        { 255, 102, 0 },
+        { 128, 128, 0 },
+        { 0, 128, 0 },
+        { 0, 128, 128 },
+        { 0, 0, 255 },
+        { 102, 102, 153 },
+        { 128, 128, 128 },
+        { 255, 0, 0 },
+        { 255, 153, 0 },
+        { 153, 204, 0 },
+        { 51, 153, 102 },
+        { 51, 204, 204 },
+        { 51, 102, 255 },
+        { 128, 0, 128 },
+        { 150, 150, 150 },
+        { 255, 0, 255 },
+        { 255, 204, 0 },
+        { 255, 255, 0 },
+        { 0, 255, 0 },
+        { 0, 255, 255 },
+        { 0, 204, 255 },
+        { 153, 51, 102 },
+        { 192, 192, 192 },
+        { 255, 153, 204 },
+        { 255, 204, 153 },
+        { 255, 255, 153 },
+        { 204, 255, 204 },
+        { 204, 255, 255 },
+        { 153, 204, 255 },
+        { 204, 153, 255 },
+        { 255, 255, 255 },
+    };
+    return palette;
+}
+
+ColorPicker::ColorPicker(QWidget* parent)
+    : QToolButton(parent)
+{
+    setObjectName(QStringLiteral("cbFontColor"));
+    setPopupMode(QToolButton::InstantPopup);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    setIconSize(QSize(40, 14));
+    setMinimumSize(69, 22);
+    m_menu = new QMenu(this);
+    m_menu->setObjectName(QStringLiteral("cbFontColorPopup"));
+    auto* action = new QWidgetAction(m_menu);
+    action->setDefaultWidget(BuildPopup());
+    m_menu->addAction(action);
+    setMenu(m_menu);
+    UpdateSwatch();
+}
+
+QWidget* ColorPicker::BuildPopup()
+{
+    auto* popup = new QWidget(m_menu);
+    auto* column = new QVBoxLayout(popup);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    auto* defaultColor = new QPushButton(QStringLiteral("Default Color"), popup);
+    defaultColor->setObjectName(QStringLiteral("btDefaultColor"));
+    defaultColor->setIcon(SwatchIcon(Qt::black, QSize(12, 12)));
+    connect(defaultColor, &QPushButton::clicked, this, [this] { Choose(Qt::black); });
+    column->addWidget(defaultColor);
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    const QList<QColor>& palette = Palette();
+    for (int i = 0; i < palette.size(); ++i) {
+        auto* swatch = new QToolButton(popup);
+        swatch->setObjectName(QStringLiteral("swatch%1").arg(i));
+        swatch->setAutoRaise(true);
+        swatch->setIconSize(QSize(14, 14));
+        swatch->setIcon(SwatchIcon(palette[i], QSize(14, 14)));
+        const QColor color = palette[i];
+        connect(swatch, &QToolButton::clicked, this, [this, color] { Choose(color); });
+        grid->addWidget(swatch, i / 8, i % 8);
+    }
+    column->addLayout(grid);
+    return popup;
+}
+
+void ColorPicker::SetColor(const QColor& color)
+{
+    m_color = color;
+    UpdateSwatch();
+}
+
+void ColorPicker::Choose(const QColor& color)
+{
+    m_menu->hide();
+    SetColor(color);
+    emit ColorChosen(color);
+}
+
+void ColorPicker::UpdateSwatch()
+{
+    setIcon(SwatchIcon(m_color, iconSize()));
+}

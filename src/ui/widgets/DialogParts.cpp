@@ -1,0 +1,93 @@
+#include "ui/widgets/DialogParts.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QLabel* MakeTitleBand(QWidget* parent)
+{
+    auto* band = new QLabel(parent);
+    band->setObjectName(QStringLiteral("panTitle"));
+    band->setTextFormat(Qt::PlainText);
+    band->setFixedHeight(34);
+    QFont font = band->font();
+    font.setBold(true);
+    font.setPixelSize(13);
+    band->setFont(font);
+    band->setIndent(10);
+    band->setStyleSheet(QStringLiteral(
+        "QLabel#panTitle { color: rgb(60,60,60); border: none; border-bottom: 1px solid rgb(150,150,160);"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(240,230,180), stop:1 rgb(255,250,230)); }"));
+    return band;
+}
+
+QFrame* MakeSeparator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("Bevel1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setMinimumSize(67, 28);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(80);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void SetDialogFont(QWidget* dialog, int pixels)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixels);
+    dialog->setFont(font);
+}
+
+QGridLayout* MakeFieldGrid()
+{
+    auto* fields = new QGridLayout;
+    fields->setContentsMargins(16, 16, 16, 8);
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(10);
+    return fields;
+}
+
+QHBoxLayout* MakeButtonRow(QPushButton* apply, QPushButton* close)
+{
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addStretch(1);
+    buttons->addWidget(apply);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    return buttons;
+}
+
+void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close)
+{
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(0, 0, 0, 12);
+    column->addWidget(title);
+    column->addLayout(fields);
+    column->addStretch(1);
+    column->addWidget(MakeSeparator(dialog));
+    column->addSpacing(8);
+    column->addLayout(MakeButtonRow(apply, close));
+}

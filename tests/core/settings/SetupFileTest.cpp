@@ -1,0 +1,135 @@
+#include "core/settings/SetupFile.h"
+#include "core/platform/Autostart.h"
+#include "core/platform/FileError.h"
+#include "core/settings/IniDocument.h"
+#include "support/TempAppFolder.h"
+
+#include <QFile>
+#include <QTest>
+
+class SetupFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void profileIntegers_data();
+    void profileIntegers();
+    void missingFileGivesDefaults();
+    void writeKeepsEveryOtherLine();
+    void writeIntoFreshFile();
+    void writeFailureNamesTheFile();
+    void loadAppliesAutostart_data();
+    void loadAppliesAutostart();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void SetupFileTest::init()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    QFile::remove(Autostart::EntryPath());
+}
+
+void SetupFileTest::profileIntegers_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("stopWatch");
+
+    QTest::newRow("zero is false") << "StopWatch=0" << false;
+    QTest::newRow("one is true") << "StopWatch=1" << true;
+    QTest::newRow("two is true") << "StopWatch=2" << true;
+    QTest::newRow("negative is true") << "StopWatch=-1" << true;
+    QTest::newRow("hex 0x10 is true") << "StopWatch=0x10" << true;
+    QTest::newRow("hex 0X0 is false") << "StopWatch=0X0" << false;
+    QTest::newRow("a word counts as missing") << "StopWatch=yes" << true;
+    QTest::newRow("a word with a zero counts as missing") << "StopWatch=0abc" << true;
+    QTest::newRow("empty value counts as missing") << "StopWatch=" << true;
+    QTest::newRow("blanks around the number") << "  StopWatch =  0  " << false;
+    QTest::newRow("key in another case") << "stopwatch=0" << false;
+    QTest::newRow("key missing") << "Other=0" << true;
+}
+
+void SetupFileTest::profileIntegers()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, stopWatch);
+    TempAppFolder app;
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nAutoStart=0\n" + line.toUtf8() + "\n");
+
+    const TSetupInfo setup = ReadSetup(SetupFilePath(app.Path()));
+    QCOMPARE(setup.StopWatch, stopWatch);
+    QCOMPARE(setup.AutoStart, false);
+}
+
+void SetupFileTest::missingFileGivesDefaults()
+{
+    TempAppFolder app;
+    const TSetupInfo setup = ReadSetup(SetupFilePath(app.Path()));
+    QVERIFY(setup.AutoStart);
+    QVERIFY(setup.StopWatch);
+}
+
+void SetupFileTest::writeKeepsEveryOtherLine()
+{
+    TempAppFolder app;
+    app.Write(QStringLiteral("SETUP/setup.ini"),
+        "; written by "
+        "hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=1\r\nTheme=dark\r\n\r\n[Last]\r\nX=1\r\n");
+
+    WriteSetup(TSetupInfo{ false, false }, SetupFilePath(app.Path()));
+
+    QFile file(SetupFilePath(app.Path()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(),
+        QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
+                   "AutoStart=0\r\n\r\n[Last]\r\nX=1\r\n"));
+}
+
+void SetupFileTest::writeIntoFreshFile()
+{
+    TempAppFolder app;
+    WriteSetup(TSetupInfo{ true, false }, SetupFilePath(app.Path()));
+    const TSetupInfo back = ReadSetup(SetupFilePath(app.Path()));
+    QVERIFY(back.AutoStart);
+    QVERIFY(!back.StopWatch);
+}
+
+void SetupFileTest::writeFailureNamesTheFile()
+{
+    TempAppFolder app;
+    QDir(app.Path()).rmdir(QStringLiteral("SETUP"));
+    try {
+        WriteSetup(TSetupInfo{}, SetupFilePath(app.Path()));
+        QFAIL("writing into a missing folder must fail");
+    } catch (const FileError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QStringLiteral("setup.ini")), error.what());
+    }
+}
+
+void SetupFileTest::loadAppliesAutostart_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("entryExpected");
+    QTest::newRow("no file: autostart on") << QByteArray() << true;
+    QTest::newRow("AutoStart=0 removes the entry") << QByteArray("[Setup]\nAutoStart=0\n") << false;
+    QTest::newRow("AutoStart=1 writes the entry") << QByteArray("[Setup]\nAutoStart=1\n") << true;
+}
+
+void SetupFileTest::loadAppliesAutostart()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, entryExpected);
+    TempAppFolder app;
+    if (!file.isEmpty())
+        app.Write(QStringLiteral("SETUP/setup.ini"), file);
+    if (!entryExpected)
+        Autostart::Apply(true, app.Path()); // a stale entry that the setting must remove
+
+    TSetupInfo setup;
+    LoadSetup(setup, app.Path());
+    QCOMPARE(QFile::exists(Autostart::EntryPath()), entryExpected);
+}
+
+QTEST_GUILESS_MAIN(SetupFileTest)
+#include "SetupFileTest.moc"

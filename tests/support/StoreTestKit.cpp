@@ -1,0 +1,71 @@
+#include "support/StoreTestKit.h"
+
+#include "core/store/DbTime.h"
+#include "core/store/StoreError.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString UniqueConnectionName()
+{
+    static int counter = 0;
+    return QStringLiteral("StoreTest%1").arg(++counter);
+}
+
+StoreUnderTest::StoreUnderTest()
+{
+    Reopen();
+}
+
+void StoreUnderTest::Reopen()
+{
+    m_db.reset();
+    m_db = std::make_unique<TVelorinDataBase>(UniqueConnectionName());
+    m_db->OpenSession(m_app.Path());
+}
+
+QString StoreErrorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const StoreError& error) {
+        return error.Message().isEmpty() ? QStringLiteral("(StoreError without a message)") : error.Message();
+    }
+    return {};
+}
+
+bool ExecSql(TVelorinDataBase& db, const QString& sql)
+{
+    QSqlQuery query(db.Database());
+    if (query.exec(sql))
+        return true;
+    qWarning("%s", qPrintable(query.lastError().text()));
+    return false;
+}
+
+QVariantList ColumnOf(TVelorinDataBase& db, const QString& sql)
+{
+    QSqlQuery query(db.Database());
+    QVariantList values;
+    if (!query.exec(sql)) {
+        qWarning("%s", qPrintable(query.lastError().text()));
+        return values;
+    }
+    while (query.next())
+        values << query.value(0);
+    return values;
+}
+
+QString Span(const QDateTime& start, const QDateTime& end)
+{
+    return DbTime::ToText(start) + QStringLiteral(" - ") + DbTime::ToText(end);
+}
+
+QStringList StoredEntries(TVelorinDataBase& db)
+{
+    const QVector<TaskLogRow> rows = db.TaskLogsStartingFrom(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    QStringList entries;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        entries << QStringLiteral("%1/%2 ").arg(row->taskCode).arg(row->categoryCode) + Span(row->start, row->end);
+    return entries;
+}

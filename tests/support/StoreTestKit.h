@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/store/uDataBase.h"
+#include "support/TempAppFolder.h"
+
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+// A store on a fresh app folder, with its own connection name so that test functions never share
+// a connection.
+class StoreUnderTest {
+public:
+    StoreUnderTest();
+    TVelorinDataBase& db() { return *m_db; }
+    const TempAppFolder& app() const { return m_app; }
+    // Closes the store and opens the same folder with a new store object.
+    void Reopen();
+    void Close() { m_db.reset(); }
+
+private:
+    TempAppFolder m_app;
+    std::unique_ptr<TVelorinDataBase> m_db;
+};
+
+QString UniqueConnectionName();
+
+// The message of the StoreError the action throws, or an empty text when it throws none.
+QString StoreErrorOf(const std::function<void()>& action);
+
+// Runs SQL of the test's own (fixtures, injected faults) on the store's connection.
+// Gives false, with the engine's message as a warning, when the SQL fails.
+bool ExecSql(TVelorinDataBase& db, const QString& sql);
+// The first column of every row of a query of the test's own.
+QVariantList ColumnOf(TVelorinDataBase& db, const QString& sql);
+
+// A time span as "start - end" in the stored text.
+QString Span(const QDateTime& start, const QDateTime& end);
+// Every stored time entry as "task/project start - end", earliest start first.
+QStringList StoredEntries(TVelorinDataBase& db);

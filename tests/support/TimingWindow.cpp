@@ -1,0 +1,127 @@
+#include "support/TimingWindow.h"
+
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
+#include "ui/tasks/uTaskList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+void TimingWindow::TwoProjects(TVelorinDataBase& dataBase)
+{
+    dataBase.InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+    dataBase.InsertCategory(QStringLiteral("Beta"), QStringLiteral("clNavy"));
+    dataBase.InsertTaskList(QStringLiteral("Write"), 1);
+    dataBase.InsertTaskList(QStringLiteral("Read"), 1);
+    dataBase.InsertTaskList(QStringLiteral("Ship"), 2);
+}
+
+TimingWindow::TimingWindow(const QDateTime& now, const Seed& seed)
+    : clock(now)
+    , m_window(std::make_unique<TfrmMain>(dataBase, app.Path()))
+{
+    // The window opens the store; what it lists at its first show must be there before.
+    if (seed)
+        seed(dataBase);
+    m_window->show();
+}
+
+TimingWindow::~TimingWindow() = default;
+
+Grid& TimingWindow::TaskGrid()
+{
+    return *Context().frmTaskList->gridTaskList;
+}
+
+Grid& TimingWindow::HistoryGrid()
+{
+    return *Context().frmTaskLog->gridTaskLog;
+}
+
+void TimingWindow::ClickTaskCell(const QString& taskName, int col)
+{
+    Grid& grid = TaskGrid();
+    const int row = grid.FindRow(0, taskName);
+    QVERIFY2(row >= 1, qPrintable(taskName));
+    const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void TimingWindow::ClickStart(const QString& taskName)
+{
+    ClickTaskCell(taskName, 1);
+}
+
+void TimingWindow::ClickStop(const QString& taskName)
+{
+    ClickTaskCell(taskName, 2);
+}
+
+void TimingWindow::Tick(qint64 ms)
+{
+    clock.Advance(ms);
+    m_window->ThreadedTimerTimer();
+}
+
+QString TimingWindow::HeaderTime() const
+{
+    return m_window->lblDurationTime->text();
+}
+
+QString TimingWindow::HeaderTask() const
+{
+    return m_window->lblTaskName->text();
+}
+
+bool TimingWindow::HeaderShown() const
+{
+    return m_window->panTaskName->isVisible() && m_window->panDurationTime->isVisible();
+}
+
+QVector<TaskLogRow> TimingWindow::Entries()
+{
+    QVector<TaskLogRow> rows = dataBase.TaskLogsStartingFrom(At(2000, 1, 1));
+    std::sort(rows.begin(), rows.end(), [](const TaskLogRow& a, const TaskLogRow& b) { return a.code < b.code; });
+    return rows;
+}
+
+void TimingWindow::Execute(const QString& sql)
+{
+    QSqlQuery query(dataBase.Database());
+    if (!query.exec(sql))
+        QFAIL(qPrintable(query.lastError().text()));
+}
+
+void WhenDialogShows(const std::function<void(QDialog&)>& action)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, polls, action] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        const bool shown = dialog && dialog->isVisible() && !qobject_cast<QMessageBox*>(dialog);
+        if (!shown && ++*polls < 1000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown)
+            action(*dialog);
+    });
+    poll->start();
+}
+
+void ClickIn(QWidget& dialog, const char* name)
+{
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}

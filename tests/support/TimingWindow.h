@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/app/uMain.h"
+#include "core/store/uDataBase.h"
+#include "support/FakeClock.h"
+#include "support/TempAppFolder.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class Grid;
+
+// A whole main window over its own app folder, shown as at start-up, with the program's clock held
+// still. Unless told otherwise the store holds project "Alpha" (code 1) with the tasks "Write" (1)
+// and "Read" (2), and project "Beta" (2) with "Ship" (3).
+class TimingWindow {
+public:
+    using Seed = std::function<void(TVelorinDataBase&)>;
+    static void TwoProjects(TVelorinDataBase& dataBase);
+
+    explicit TimingWindow(const QDateTime& now, const Seed& seed = TwoProjects);
+    ~TimingWindow();
+
+    TfrmMain& Main() { return *m_window; }
+    AppContext& Context() { return m_window->Context(); }
+    TTracking& Tracking() { return *Context().Tracking; }
+    Grid& TaskGrid();
+    Grid& HistoryGrid();
+    template <class T> T* Find(const char* name) { return m_window->findChild<T*>(QLatin1String(name)); }
+
+    // Clicks the Start or Stop cell of the task's row in the task grid, where the button is drawn.
+    void ClickStart(const QString& taskName);
+    void ClickStop(const QString& taskName);
+    // Moves the clock on and lets one tick run.
+    void Tick(qint64 ms);
+    QString HeaderTime() const;
+    QString HeaderTask() const;
+    bool HeaderShown() const;
+
+    // Every entry in the store, in the order they were written.
+    QVector<TaskLogRow> Entries();
+    // Runs a statement on the store's own connection, to inject a fault.
+    void Execute(const QString& sql);
+
+    FakeClock clock;
+    TempAppFolder app;
+    TVelorinDataBase dataBase;
+
+private:
+    void ClickTaskCell(const QString& taskName, int col);
+
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+// Runs the action on the next modal dialog as soon as it shows (a dialog is not a message box,
+// which ModalWatcher answers).
+void WhenDialogShows(const std::function<void(QDialog&)>& action);
+
+// Clicks a widget found by name in a dialog.
+void ClickIn(QWidget& dialog, const char* name);

@@ -1,0 +1,164 @@
+#include "VelorinConfig.h"
+#include "ui/app/uMain.h"
+#include "core/platform/UrlOpener.h"
+#include "core/settings/WebAddresses.h"
+#include "core/store/uDataBase.h"
+#include "support/ModalWatcher.h"
+#include "support/TempAppFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A main window over its own app folder, shown as at start-up.
+struct ShownMainWindow {
+    explicit ShownMainWindow(TempAppFolder::Languages languages = TempAppFolder::Languages::Shipped)
+        : app(languages)
+        , window(dataBase, app.Path())
+    {
+        window.show();
+    }
+    TempAppFolder app;
+    TVelorinDataBase dataBase;
+    TfrmMain window;
+
+    template <class T> T* Find(const char* name) { return window.findChild<T*>(QLatin1String(name)); }
+};
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstShowBuildsEverything();
+    void builtInTextsWithoutLanguageFile();
+    void closeQuestion_data();
+    void closeQuestion();
+    void exitAsksNothing();
+    void webAddressesFollowTheLanguage();
+    void failedStartIsReportedAndEnds();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void MainWindowTest::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void MainWindowTest::firstShowBuildsEverything()
+{
+    ShownMainWindow main;
+    QVERIFY(!main.window.ShowFailed());
+    QCOMPARE(main.window.windowTitle(), QStringLiteral("Velorin v1.3"));
+    QCOMPARE(main.Find<QLabel>("lblHeader")->text(), QStringLiteral(" Velorin v1.3"));
+    QVERIFY(main.dataBase.IsOpen());
+    QVERIFY(main.Find<QWidget>("frmTaskList"));
+    QVERIFY(main.Find<QWidget>("frmTaskLog"));
+    QVERIFY(main.Find<QWidget>("frmTaskChart"));
+    QVERIFY(main.Find<QWidget>("panTaskList")->isAncestorOf(main.Find<QWidget>("frmTaskList")));
+    QVERIFY(!main.window.panTaskName->isVisible());
+    QVERIFY(!main.window.panDurationTime->isVisible());
+    QCOMPARE(main.Find<QTabWidget>("pageTaskLog")->currentIndex(), 0);
+    QVERIFY(QFile::exists(main.app.File(QStringLiteral("DATA/Velorin.db"))));
+}
+
+void MainWindowTest::builtInTextsWithoutLanguageFile()
+{
+    ShownMainWindow main(TempAppFolder::Languages::None);
+    QCOMPARE(main.Find<QLabel>("lblTaskInProgress")->text(), QStringLiteral("Task in progress :"));
+    QCOMPARE(main.Find<QLabel>("lblDuration")->text(), QStringLiteral("Dutation :"));
+    auto* tabs = main.Find<QTabWidget>("pageTaskLog");
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Task History"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Overview"));
+    QCOMPARE(main.Find<QAction>("mExit")->text(), QStringLiteral("Exit"));
+}
+
+void MainWindowTest::closeQuestion_data()
+{
+    QTest::addColumn<int>("answerButton");
+    QTest::addColumn<int>("answerKey");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Yes closes") << int(QMessageBox::Yes) << 0 << true;
+    QTest::newRow("No keeps the window") << int(QMessageBox::No) << 0 << false;
+    QTest::newRow("Enter answers No") << 0 << int(Qt::Key_Return) << false;
+    QTest::newRow("Escape answers No") << 0 << int(Qt::Key_Escape) << false;
+}
+
+void MainWindowTest::closeQuestion()
+{
+    QFETCH(int, answerButton);
+    QFETCH(int, answerKey);
+    QFETCH(bool, closed);
+    ShownMainWindow main;
+    ModalWatcher boxes;
+    boxes.Expect({ QMessageBox::StandardButton(answerButton), answerKey });
+
+    main.window.close();
+
+    QCOMPARE(boxes.Seen().size(), 1);
+    const SeenBox& box = boxes.Seen().first();
+    QCOMPARE(box.title, QStringLiteral("Close Velorin"));
+    QVERIFY(box.text.startsWith(QStringLiteral("Do you want to quit Velorin?\r\n")));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.defaultButton, QMessageBox::No);
+    QCOMPARE(main.window.isVisible(), !closed);
+}
+
+void MainWindowTest::exitAsksNothing()
+{
+    ShownMainWindow main;
+    ModalWatcher boxes;
+    QTimer::singleShot(0, main.Find<QAction>("mExit"), &QAction::trigger);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(boxes.Seen().isEmpty());
+}
+
+void MainWindowTest::webAddressesFollowTheLanguage()
+{
+    QCOMPARE(HelpAddress(QStringLiteral("KOR")), QStringLiteral(VELORIN_HELP_URL_KOR));
+    QCOMPARE(HelpAddress(QStringLiteral("ENU")), QStringLiteral(VELORIN_HELP_URL));
+    QCOMPARE(HomeAddress(QStringLiteral("KOR")), QStringLiteral(VELORIN_HOME_URL_KOR));
+    QCOMPARE(HomeAddress(QStringLiteral("DEU")), QStringLiteral(VELORIN_HOME_URL));
+
+    ShownMainWindow main;
+    QList<QUrl> opened;
+    UrlOpener::SetHandler([&](const QUrl& url) { opened << url; });
+    main.Find<QAction>("mHelp")->trigger();
+    main.Find<QAction>("mGoUrl")->trigger();
+    UrlOpener::SetHandler({});
+    const QString code = main.window.Context().LanguageCode;
+    QCOMPARE(opened, (QList<QUrl>{ QUrl(HelpAddress(code)), QUrl(HomeAddress(code)) }));
+    QCOMPARE(main.Find<QAction>("mGoUrl")->text(), HomeAddress(code));
+}
+
+void MainWindowTest::failedStartIsReportedAndEnds()
+{
+    TempAppFolder app;
+    QDir(app.Path()).rmdir(QStringLiteral("DATA"));
+    app.Write(QStringLiteral("DATA"), "a file where the data folder should be");
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // the database cannot be opened
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // so the first show fails
+
+    TVelorinDataBase dataBase;
+    TfrmMain window(dataBase, app.Path());
+    window.show();
+
+    QVERIFY(window.ShowFailed());
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QVERIFY2(boxes.Seen()[0].text.contains(QStringLiteral("DATA")), qPrintable(boxes.Seen()[0].text));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,277 @@
+#include "ui/app/AppContext.h"
+#include "ui/history/uTaskLogDlg.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "support/FakeClock.h"
+#include "support/ModalWatcher.h"
+#include "support/TempAppFolder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+// Two projects: "Alpha" with tasks "Write" and "Read", "Beta" with "Ship".
+struct Fixture {
+    explicit Fixture(bool withLanguage = true)
+        : app(withLanguage ? TempAppFolder::Languages::Shipped : TempAppFolder::Languages::None)
+        , translation(app.File(QStringLiteral("LANGUAGE/ENU.txt")), QStringLiteral("windows-1252"))
+    {
+        dataBase.OpenSession(app.Path());
+        dataBase.UpgradeTables();
+        dataBase.InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+        dataBase.InsertCategory(QStringLiteral("Beta"), QStringLiteral("clRed"));
+        dataBase.InsertTaskList(QStringLiteral("Write"), 1);
+        dataBase.InsertTaskList(QStringLiteral("Read"), 1);
+        dataBase.InsertTaskList(QStringLiteral("Ship"), 2);
+        context.AppPath = app.Path();
+        context.DataBase = &dataBase;
+        context.Translation = &translation;
+    }
+
+    std::unique_ptr<TfrmTaskLogDlg> Open(int mode, int category, int task)
+    {
+        auto dialog = std::make_unique<TfrmTaskLogDlg>(context, nullptr);
+        dialog->Mode = mode;
+        dialog->CategoryCode = category;
+        dialog->TaskCode = task;
+        return dialog;
+    }
+
+    int EntryCount() { return dataBase.TaskLogsStartingFrom(QDateTime(QDate(2000, 1, 1), QTime(0, 0))).size(); }
+
+    TempAppFolder app;
+    TTranslationList translation;
+    TVelorinDataBase dataBase;
+    AppContext context;
+};
+
+template <class T> T* Child(QWidget* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+void SetTimes(QWidget* dialog, const QDateTime& start, const QDateTime& end)
+{
+    Child<QDateEdit>(dialog, "dpStartDate")->setDate(start.date());
+    Child<QTimeEdit>(dialog, "dpStartTime")->setTime(start.time());
+    Child<QDateEdit>(dialog, "dpEndDate")->setDate(end.date());
+    Child<QTimeEdit>(dialog, "dpEndTime")->setTime(end.time());
+}
+
+} // namespace
+
+class TaskLogDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addModeDefaults();
+    void defaultStartBeforeTenPastMidnight();
+    void rulesAtTheirBorders_data();
+    void rulesAtTheirBorders();
+    void entryAcrossMidnightIsSplit();
+    void dayOfTheClockChange();
+    void changingTheProject();
+    void modifyWritesTheSameTimesBack();
+    void escapeWritesNothing_data();
+    void escapeWritesNothing();
+    void showTimeCaptionsWithoutLanguageFile();
+};
+
+void TaskLogDlgTest::addModeDefaults()
+{
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0, 400));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 2);
+    dialog->show();
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Task History"));
+    QCOMPARE(Child<QPushButton>(dialog.get(), "btApply")->text(), QStringLiteral("OK"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "cbCategoryName")->currentText(), QStringLiteral("Alpha"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "cbTaskName")->currentText(), QStringLiteral("Read"));
+    QCOMPARE(Child<QDateEdit>(dialog.get(), "dpStartDate")->date(), QDate(2026, 12, 17));
+    QCOMPARE(Child<QTimeEdit>(dialog.get(), "dpStartTime")->time(), QTime(11, 50, 0));
+    QCOMPARE(Child<QTimeEdit>(dialog.get(), "dpEndTime")->time(), QTime(12, 0, 0));
+    QCOMPARE(dialog->focusWidget(), Child<QPushButton>(dialog.get(), "btApply"));
+}
+
+void TaskLogDlgTest::defaultStartBeforeTenPastMidnight()
+{
+    FakeClock clock(At(2026, 12, 17, 0, 5, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    QCOMPARE(Child<QDateEdit>(dialog.get(), "dpStartDate")->date(), QDate(2026, 12, 17));
+    QCOMPARE(Child<QTimeEdit>(dialog.get(), "dpStartTime")->time(), QTime(0, 0, 0));
+
+    ModalWatcher boxes;
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+    QVERIFY(boxes.Seen().isEmpty());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TaskLogDlgTest::rulesAtTheirBorders_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    const QDateTime now = At(2026, 12, 17, 12, 0, 0);
+    QTest::newRow("no task chosen") << 99 << now.addSecs(-60) << now << "Please choose a task.";
+    QTest::newRow("start equal to end") << 1 << now.addSecs(-60) << now.addSecs(-60)
+                                        << "The start time must be earlier than the stop time.";
+    QTest::newRow("end equal to now passes") << 1 << now.addSecs(-60) << now << "";
+    QTest::newRow("end a second in the future")
+        << 1 << now.addSecs(-60) << now.addSecs(1) << "The start and stop times cannot be later than the current time.";
+    QTest::newRow("23:59:59 passes") << 1 << now.addSecs(-(24 * 3600 - 1)) << now << "";
+    QTest::newRow("exactly 24 hours") << 1 << now.addSecs(-24 * 3600) << now
+                                      << "A time entry must be shorter than 24 hours.";
+}
+
+void TaskLogDlgTest::rulesAtTheirBorders()
+{
+    QFETCH(int, task);
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    QFETCH(QString, refusal);
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, task);
+    dialog->show();
+    SetTimes(dialog.get(), start, end);
+
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+
+    if (refusal.isEmpty()) {
+        QVERIFY(boxes.Seen().isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(f.EntryCount() >= 1);
+    } else {
+        QCOMPARE(boxes.Seen().size(), 1);
+        QCOMPARE(boxes.Seen().first().text, refusal);
+        QCOMPARE(boxes.Seen().first().icon, QMessageBox::Information);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.EntryCount(), 0);
+    }
+}
+
+void TaskLogDlgTest::entryAcrossMidnightIsSplit()
+{
+    FakeClock clock(At(2026, 12, 17, 9, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    SetTimes(dialog.get(), At(2026, 12, 16, 22, 0, 0), At(2026, 12, 17, 2, 0, 0));
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.EntryCount(), 2);
+}
+
+// On the day the clock goes back, 00:30 to 23:45 is 24 hours 15 minutes of real time but 23 hours
+// 15 minutes as the store counts it; it must be accepted like any other day's.
+void TaskLogDlgTest::dayOfTheClockChange()
+{
+    const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    {
+        FakeClock clock(At(2026, 10, 26, 12, 0, 0));
+        Fixture f;
+        auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+        dialog->show();
+        SetTimes(dialog.get(), At(2026, 10, 25, 0, 30, 0), At(2026, 10, 25, 23, 45, 0));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+        QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+        QVERIFY2(boxes.Seen().isEmpty(), qPrintable(boxes.Seen().value(0).text));
+        QCOMPARE(f.EntryCount(), 1);
+    }
+    if (zoneSet)
+        qputenv("TZ", zone);
+    else
+        qunsetenv("TZ");
+}
+
+void TaskLogDlgTest::changingTheProject()
+{
+    FakeClock clock(At(2026, 12, 17, 9, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    auto* projects = Child<QComboBox>(dialog.get(), "cbCategoryName");
+    auto* tasks = Child<QComboBox>(dialog.get(), "cbTaskName");
+
+    projects->setFocus();
+    QTest::keyClick(projects, Qt::Key_Down); // Beta: its task is not the dialog's
+    QCOMPARE(projects->currentText(), QStringLiteral("Beta"));
+    QCOMPARE(tasks->count(), 1);
+    QCOMPARE(tasks->currentIndex(), -1);
+
+    QTest::keyClick(projects, Qt::Key_Up); // back to Alpha: the dialog's task comes back
+    QCOMPARE(tasks->currentText(), QStringLiteral("Write"));
+}
+
+void TaskLogDlgTest::modifyWritesTheSameTimesBack()
+{
+    FakeClock clock(At(2026, 12, 17, 18, 0, 0));
+    Fixture f;
+    const int code = f.dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 0, 0, 0), At(2026, 12, 17, 1, 30, 15));
+    auto dialog = f.Open(TfrmTaskLogDlg::ModifyMode, 2, 3);
+    dialog->TaskLogCode = code;
+    dialog->StartTime = At(2026, 12, 17, 0, 0, 0);
+    dialog->EndTime = At(2026, 12, 17, 1, 30, 15);
+    dialog->show();
+
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Task History"));
+    QCOMPARE(Child<QComboBox>(dialog.get(), "cbTaskName")->currentText(), QStringLiteral("Ship"));
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+
+    const QVector<TaskLogRow> rows = f.dataBase.TaskLogsStartingFrom(At(2026, 12, 17));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].code, code);
+    QCOMPARE(rows[0].start, At(2026, 12, 17, 0, 0, 0));
+    QCOMPARE(rows[0].end, At(2026, 12, 17, 1, 30, 15));
+}
+
+void TaskLogDlgTest::escapeWritesNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char* name : { "btApply", "cbCategoryName", "cbTaskName", "dpStartDate", "dpStartTime", "dpEndTime" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TaskLogDlgTest::escapeWritesNothing()
+{
+    QFETCH(QString, focus);
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    auto* control = dialog->findChild<QWidget*>(focus);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(f.EntryCount(), 0);
+}
+
+void TaskLogDlgTest::showTimeCaptionsWithoutLanguageFile()
+{
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f(false);
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), QString());
+    QCOMPARE(Child<QLabel>(dialog.get(), "panTitle")->text(), QString());
+    QCOMPARE(Child<QPushButton>(dialog.get(), "btApply")->text(), QString());
+    QCOMPARE(Child<QLabel>(dialog.get(), "lblEndTime")->text(), QStringLiteral("Stop Time"));
+}
+
+QTEST_MAIN(TaskLogDlgTest)
+#include "TaskLogDlgTest.moc"

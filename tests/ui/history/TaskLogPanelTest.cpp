@@ -1,0 +1,323 @@
+#include "support/TimingWindow.h"
+
+#include "ui/grid/Grid.h"
+#include "core/formats/DateTimeText.h"
+#include "ui/history/uTaskLog.h"
+#include "support/ModalWatcher.h"
+#include "ui/tasks/uTaskList.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+
+namespace {
+
+constexpr qint64 kMinute = 60 * 1000;
+
+// Today (17 December) at 12:00: four entries of today and one of yesterday.
+void FourEntriesToday(TVelorinDataBase& dataBase)
+{
+    TimingWindow::TwoProjects(dataBase);
+    dataBase.InsertTaskLog(1, 1, At(2026, 12, 16, 10, 0, 0), At(2026, 12, 16, 11, 0, 0));
+    dataBase.InsertTaskLog(1, 1, At(2026, 12, 17, 8, 0, 0), At(2026, 12, 17, 9, 0, 0));
+    dataBase.InsertTaskLog(2, 1, At(2026, 12, 17, 9, 30, 0), At(2026, 12, 17, 10, 0, 0, 900));
+    dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 10, 30, 0), At(2026, 12, 17, 10, 30, 0));
+    dataBase.InsertTaskLog(99, 1, At(2026, 12, 17, 11, 0, 0), At(2026, 12, 17, 11, 15, 0)); // its task is gone
+}
+
+const QDateTime kNoon = At(2026, 12, 17, 12, 0, 0);
+
+QPushButton* Button(TimingWindow& w, const char* name)
+{
+    return w.Find<QPushButton>(name);
+}
+
+const GridCell& CellOf(Grid& grid, int col, int row)
+{
+    return *grid.Model().CellAt(col, row);
+}
+
+// The locale every date-time text is written in, for as long as it lives.
+struct DefaultLocale {
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    const QLocale before;
+};
+
+} // namespace
+
+class TaskLogPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listsTodayNewestFirst();
+    void buttonStates_data();
+    void buttonStates();
+    void runningRowCountsAndLeads();
+    void stoppedRowAgreesWithItsTimes();
+    void runningEntryIsRefused_data();
+    void runningEntryIsRefused();
+    void deleteAsksFirst();
+    void midnightStartReadsBackAsMidnight();
+    void addTakesThePanelsSelection();
+    void headerClickSortsChronologically();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void TaskLogPanelTest::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void TaskLogPanelTest::listsTodayNewestFirst()
+{
+    TimingWindow w(kNoon, FourEntriesToday);
+    Grid& grid = w.HistoryGrid();
+    QCOMPARE(grid.RowCount(), 5);
+    const QStringList names{ QString(), QStringLiteral("Ship"), QStringLiteral("Read"), QStringLiteral("Write") };
+    const QStringList texts{ QStringLiteral("00:15:00"), QStringLiteral("00:00:00"), QStringLiteral("00:30:00"),
+        QStringLiteral("01:00:00") };
+    const QList<int> bars{ 25, 0, 50, 100 };
+    for (int row = 1; row <= 4; ++row) {
+        QCOMPARE(grid.Cell(0, row), names[row - 1]);
+        QCOMPARE(grid.Cell(1, row), texts[row - 1]);
+        QCOMPARE(CellOf(grid, 1, row).barValue, bars[row - 1]);
+        QCOMPARE(CellOf(grid, 1, row).barColors.bar, QColor(255, 255, 0));
+        QCOMPARE(CellOf(grid, 2, row).pointSize, 7.0);
+        QCOMPARE(CellOf(grid, 3, row).pointSize, 7.0);
+    }
+    QCOMPARE(grid.Cell(2, 3), DateTimeToText(At(2026, 12, 17, 9, 30, 0)));
+    QCOMPARE(grid.Cell(3, 3), DateTimeToText(At(2026, 12, 17, 10, 0, 0)));
+    QCOMPARE(grid.Cell(7, 3), QStringLiteral("1800")); // the fraction of a second is dropped
+    QCOMPARE(grid.Cell(5, 3), QStringLiteral("2"));
+    QCOMPARE(grid.Cell(6, 3), QStringLiteral("1"));
+    for (int col = 4; col <= 7; ++col)
+        QVERIFY(grid.isColumnHidden(col));
+    QCOMPARE(grid.Cell(1, 0), QStringLiteral("Duration"));
+}
+
+void TaskLogPanelTest::buttonStates_data()
+{
+    QTest::addColumn<int>("projects");
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<bool>("add");
+    QTest::newRow("an empty store") << 0 << 0 << false << false;
+    QTest::newRow("a project without tasks") << 1 << 0 << false << false;
+    QTest::newRow("a project and a task") << 1 << 1 << false << true;
+    QTest::newRow("an entry of a deleted task") << 0 << 0 << true << false;
+}
+
+void TaskLogPanelTest::buttonStates()
+{
+    QFETCH(int, projects);
+    QFETCH(int, tasks);
+    QFETCH(bool, entry);
+    QFETCH(bool, add);
+    TimingWindow w(kNoon, [&](TVelorinDataBase& dataBase) {
+        if (projects > 0)
+            dataBase.InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+        if (tasks > 0)
+            dataBase.InsertTaskList(QStringLiteral("Write"), 1);
+        if (entry)
+            dataBase.InsertTaskLog(7, 7, At(2026, 12, 17, 9, 0, 0), At(2026, 12, 17, 9, 5, 0));
+    });
+    QCOMPARE(w.HistoryGrid().RowCount(), entry ? 2 : 1);
+    QCOMPARE(Button(w, "btAddTaskLog")->isEnabled(), add);
+    QCOMPARE(Button(w, "btEditTaskLog")->isEnabled(), entry);
+    QCOMPARE(Button(w, "btDeleteTaskLog")->isEnabled(), entry);
+}
+
+void TaskLogPanelTest::runningRowCountsAndLeads()
+{
+    TimingWindow w(kNoon, [](TVelorinDataBase& dataBase) {
+        TimingWindow::TwoProjects(dataBase);
+        dataBase.InsertTaskLog(2, 1, At(2026, 12, 17, 9, 0, 0), At(2026, 12, 17, 10, 0, 0));
+    });
+    w.ClickStart(QStringLiteral("Write"));
+    Grid& grid = w.HistoryGrid();
+    QCOMPARE(grid.RowCount(), 3);
+    QCOMPARE(grid.Cell(0, 1), QStringLiteral("Write"));
+    QCOMPARE(grid.Cell(2, 1), DateTimeToText(kNoon));
+    QCOMPARE(grid.Cell(3, 1), QStringLiteral("-"));
+
+    w.Tick(30 * kMinute);
+    QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:30:00"));
+    QCOMPARE(CellOf(grid, 1, 1).barValue, 50);
+    QCOMPARE(CellOf(grid, 1, 1).barColors.bar, QColor(255, 128, 128));
+    QCOMPARE(CellOf(grid, 1, 1).barColors.textOverBar, QColor(255, 255, 255));
+    QCOMPARE(CellOf(grid, 1, 1).barColors.textOverRest, QColor(255, 128, 128));
+    QCOMPARE(CellOf(grid, 1, 2).barValue, 100);
+    QCOMPARE(CellOf(grid, 1, 2).barColors.bar, QColor(255, 255, 0));
+
+    w.Tick(90 * kMinute);
+    QCOMPARE(CellOf(grid, 1, 1).barValue, 100);
+    QCOMPARE(CellOf(grid, 1, 2).barValue, 50);
+}
+
+// The store keeps milliseconds; the row's duration is what its Start and End cells say, after the
+// stop as after a reload.
+void TaskLogPanelTest::stoppedRowAgreesWithItsTimes()
+{
+    TimingWindow w(At(2026, 12, 17, 12, 0, 0, 700));
+    w.ClickStart(QStringLiteral("Write"));
+    w.clock.Advance(91'600);
+    w.ClickStop(QStringLiteral("Write"));
+    Grid& grid = w.HistoryGrid();
+    for (bool reloaded : { false, true }) {
+        if (reloaded)
+            w.Context().frmTaskLog->LoadTaskLog();
+        QCOMPARE(grid.Cell(2, 1), DateTimeToText(At(2026, 12, 17, 12, 0, 0)));
+        QCOMPARE(grid.Cell(3, 1), DateTimeToText(At(2026, 12, 17, 12, 1, 32)));
+        QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:01:32"));
+    }
+}
+
+void TaskLogPanelTest::runningEntryIsRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("reload");
+    QTest::addColumn<QString>("message");
+    const QString modify
+        = QStringLiteral("This entry belongs to the task being timed.\r\nStop the task before editing it.");
+    const QString remove
+        = QStringLiteral("This entry belongs to the task being timed.\r\nStop the task before deleting it.");
+    QTest::newRow("Edit") << "btEditTaskLog" << false << modify;
+    QTest::newRow("Delete") << "btDeleteTaskLog" << false << remove;
+    QTest::newRow("Edit after a reload") << "btEditTaskLog" << true << modify;
+    QTest::newRow("Delete after a reload") << "btDeleteTaskLog" << true << remove;
+}
+
+void TaskLogPanelTest::runningEntryIsRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, reload);
+    QFETCH(QString, message);
+    TimingWindow w(kNoon, FourEntriesToday);
+    w.ClickStart(QStringLiteral("Read"));
+    w.Tick(kMinute);
+    if (reload)
+        w.Context().frmTaskLog->LoadTaskLog();
+    Grid& grid = w.HistoryGrid();
+    const int row = grid.FindRow(4, QString::number(w.Tracking().RunningTask.TaskLogCode));
+    QCOMPARE(grid.Cell(3, row), QStringLiteral("-"));
+    grid.SelectRow(row);
+
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    QTest::mouseClick(w.Find<QPushButton>(qPrintable(button)), Qt::LeftButton);
+    QCOMPARE(boxes.Seen().size(), 1);
+    QCOMPARE(boxes.Seen().first().text, message);
+    QCOMPARE(boxes.Seen().first().icon, QMessageBox::Information);
+    QCOMPARE(w.Entries().size(), 6);
+    QCOMPARE(w.Entries().last().end, kNoon);
+}
+
+void TaskLogPanelTest::deleteAsksFirst()
+{
+    TimingWindow w(kNoon, FourEntriesToday);
+    Grid& grid = w.HistoryGrid();
+    grid.SelectRow(grid.FindRow(0, QStringLiteral("Read")));
+
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Press(Qt::Key_Return)); // the default answer
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+    QTest::mouseClick(Button(w, "btDeleteTaskLog"), Qt::LeftButton);
+    QCOMPARE(w.Entries().size(), 5);
+    QTest::mouseClick(Button(w, "btDeleteTaskLog"), Qt::LeftButton);
+
+    QCOMPARE(boxes.Seen().size(), 2);
+    QCOMPARE(boxes.Seen().first().text, QStringLiteral("[Read] Delete this time entry?"));
+    QCOMPARE(boxes.Seen().first().title, QStringLiteral("Confirm"));
+    QCOMPARE(boxes.Seen().first().icon, QMessageBox::Warning);
+    QCOMPARE(boxes.Seen().first().defaultButton, QMessageBox::No);
+    QCOMPARE(w.Entries().size(), 4);
+    QCOMPARE(grid.RowCount(), 4);
+    QCOMPARE(grid.FindRow(0, QStringLiteral("Read")), -1);
+}
+
+void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
+{
+    TimingWindow w(kNoon, [](TVelorinDataBase& dataBase) {
+        TimingWindow::TwoProjects(dataBase);
+        dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 0, 0, 0), At(2026, 12, 17, 1, 30, 15));
+    });
+    Grid& grid = w.HistoryGrid();
+    QCOMPARE(grid.Cell(2, 1), DateTimeToText(At(2026, 12, 17)));
+    QVERIFY(!grid.Cell(2, 1).contains(QLatin1Char(':')));
+    grid.SelectRow(1);
+
+    QTime shownStart;
+    QDate shownDate;
+    WhenDialogShows([&](QDialog& dialog) {
+        shownStart = dialog.findChild<QTimeEdit*>(QStringLiteral("dpStartTime"))->time();
+        shownDate = dialog.findChild<QDateEdit*>(QStringLiteral("dpStartDate"))->date();
+        ClickIn(dialog, "btApply");
+    });
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(0, 0)).center());
+
+    QCOMPARE(shownStart, QTime(0, 0));
+    QCOMPARE(shownDate, QDate(2026, 12, 17));
+    QCOMPARE(w.Entries().size(), 1);
+    QCOMPARE(w.Entries().first().start, At(2026, 12, 17, 0, 0, 0));
+    QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 1, 30, 15));
+}
+
+void TaskLogPanelTest::addTakesThePanelsSelection()
+{
+    TimingWindow w(kNoon);
+    w.Context().frmTaskList->gridCategory->SelectRow(1); // Alpha, while the task is of Beta
+    w.TaskGrid().SelectRow(w.TaskGrid().FindRow(0, QStringLiteral("Ship")));
+
+    QString project, task;
+    WhenDialogShows([&](QDialog& dialog) {
+        project = dialog.findChild<QComboBox*>(QStringLiteral("cbCategoryName"))->currentText();
+        task = dialog.findChild<QComboBox*>(QStringLiteral("cbTaskName"))->currentText();
+        ClickIn(dialog, "btApply");
+    });
+    QTest::mouseClick(Button(w, "btAddTaskLog"), Qt::LeftButton);
+
+    QCOMPARE(project, QStringLiteral("Beta"));
+    QCOMPARE(task, QStringLiteral("Ship"));
+    QCOMPARE(w.HistoryGrid().RowCount(), 2);
+    QCOMPARE(w.HistoryGrid().Cell(0, 1), QStringLiteral("Ship"));
+    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:10:00"));
+    // The task panel is refilled with the new day's total.
+    QCOMPARE(w.TaskGrid().Cell(3, w.TaskGrid().FindRow(0, QStringLiteral("Ship"))), QStringLiteral("00:10:00"));
+}
+
+void TaskLogPanelTest::headerClickSortsChronologically()
+{
+    // In this locale "1:00:00 PM" is later than "11:00:00 AM" although its text sorts first.
+    DefaultLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
+    TimingWindow w(kNoon, [](TVelorinDataBase& dataBase) {
+        TimingWindow::TwoProjects(dataBase);
+        dataBase.InsertTaskLog(1, 1, At(2026, 12, 17, 11, 0, 0), At(2026, 12, 17, 11, 30, 0));
+        dataBase.InsertTaskLog(2, 1, At(2026, 12, 17, 9, 0, 0), At(2026, 12, 17, 9, 10, 0));
+        dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 1, 0, 0), At(2026, 12, 17, 1, 5, 0));
+    });
+    w.clock.Set(At(2026, 12, 17, 13, 0, 0));
+    w.ClickStart(QStringLiteral("Read")); // a running row on top, starting at 1:00:00 PM
+
+    Grid& grid = w.HistoryGrid();
+    QHeaderView* header = grid.horizontalHeader();
+    const QPoint startHeader(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, startHeader);
+
+    QStringList order;
+    for (int row = 1; row < grid.RowCount(); ++row)
+        order << grid.Cell(0, row);
+    QCOMPARE(order.join(QLatin1Char(',')), QStringLiteral("Ship,Read,Write,Read"));
+    // The running row moved with its data: the tick still finds it.
+    w.Tick(kMinute);
+    QCOMPARE(grid.Cell(1, 4), QStringLiteral("00:01:00"));
+}
+
+QTEST_MAIN(TaskLogPanelTest)
+#include "TaskLogPanelTest.moc"
