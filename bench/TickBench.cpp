@@ -5,12 +5,12 @@
 //   velorin_tick_bench              measures, on the platform QT_QPA_PLATFORM names
 //   velorin_tick_bench --seed DIR   only fills DIR/DATA with the same day, to time the real program
 
-#include "ui/app/uMain.h"
-#include "ui/grid/Grid.h"
-#include "ui/history/uTaskLog.h"
 #include "core/platform/Clock.h"
 #include "core/platform/TimeZone.h"
 #include "core/store/uDataBase.h"
+#include "ui/app/uMain.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QApplication>
@@ -85,11 +85,10 @@ int Measure()
     TfrmMain window(dataBase, appFolder.path());
     SeedDay(dataBase, now.date());
     window.show();
-    TfrmTaskList& tasks = *window.Context().frmTaskList;
+    TfrmTaskList& tasks = *window.findChild<TfrmTaskList*>(QStringLiteral("frmTaskList"));
     tasks.gridTaskListButtonClick(1, 100);
-    window.ThreadedTimer->stop(); // the ticks below are driven by hand
     std::printf("%d task rows, %d history rows\n", tasks.gridTaskList->RowCount() - 1,
-        window.Context().frmTaskLog->gridTaskLog->RowCount() - 1);
+        window.findChild<TfrmTaskLog*>(QStringLiteral("frmTaskLog"))->gridTaskLog->RowCount() - 1);
     now = now.addSecs(5 * 3600);
     QCoreApplication::processEvents();
 
@@ -98,12 +97,11 @@ int Measure()
     for (int i = 0; i < kTicks; ++i) {
         now = now.addSecs(1);
         timer.start();
-        window.ThreadedTimerTimer();
+        window.Timing().ThreadedTimerTimer(); // driven by hand: the armed tick is a second away
         handler.push_back(timer.nsecsElapsed() / 1e6);
         QCoreApplication::processEvents();
         withPaint.push_back(timer.nsecsElapsed() / 1e6);
     }
-    window.ThreadedTimer->stop();
     Print("tick handler", Summarise(handler));
     Print("tick handler and repaint", Summarise(withPaint));
     Clock::SetSource({});

@@ -5,7 +5,14 @@
 FakeClock::FakeClock(const QDateTime& now)
     : m_now(now)
 {
-    Clock::SetSource([this] { return m_now; });
+    Clock::SetSource([this] { return Read(); });
+}
+
+QDateTime FakeClock::Read()
+{
+    const QDateTime reading = m_now;
+    m_now = m_now.addMSecs(m_step);
+    return reading;
 }
 
 FakeClock::~FakeClock()

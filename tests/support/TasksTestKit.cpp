@@ -15,7 +15,8 @@ TasksFixture::TasksFixture(TempAppFolder::Languages languages)
     context.LanguageCode = QStringLiteral("ENU");
     context.DataBase = &dataBase;
     context.Translation = &translation;
-    context.Tracking = &tracking;
+    context.Timing = &timing;
+    context.Changes = &changes;
 }
 
 int TasksFixture::AddProject(const QString& name, bool ticked, const QString& color)
@@ -52,7 +53,6 @@ void TasksFixture::AddEntry(int taskCode, const QDateTime& start, qint64 seconds
 std::unique_ptr<TfrmTaskList> TasksFixture::ShowPanel()
 {
     auto panel = std::make_unique<TfrmTaskList>(context, nullptr);
-    context.frmTaskList = panel.get();
     panel->resize(360, 560);
     panel->show();
     panel->RefreshAll();

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
+#include "core/tracking/TimingSession.h"
 #include "support/TempAppFolder.h"
-#include "core/tracking/RunningTask.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -32,7 +33,8 @@ struct TasksFixture {
     TempAppFolder app;
     TTranslationList translation;
     TVelorinDataBase dataBase;
-    TTracking tracking;
+    TimingSession timing{ dataBase };
+    StoreChanges changes;
     AppContext context;
 };
 

@@ -37,14 +37,24 @@ TimingWindow::TimingWindow(const QDateTime& now, const Seed& seed)
 
 TimingWindow::~TimingWindow() = default;
 
+TfrmTaskList& TimingWindow::TaskList()
+{
+    return *Find<TfrmTaskList>("frmTaskList");
+}
+
+TfrmTaskLog& TimingWindow::TaskLog()
+{
+    return *Find<TfrmTaskLog>("frmTaskLog");
+}
+
 Grid& TimingWindow::TaskGrid()
 {
-    return *Context().frmTaskList->gridTaskList;
+    return *TaskList().gridTaskList;
 }
 
 Grid& TimingWindow::HistoryGrid()
 {
-    return *Context().frmTaskLog->gridTaskLog;
+    return *TaskLog().gridTaskLog;
 }
 
 void TimingWindow::ClickTaskCell(const QString& taskName, int col)
@@ -69,22 +79,23 @@ void TimingWindow::ClickStop(const QString& taskName)
 void TimingWindow::Tick(qint64 ms)
 {
     clock.Advance(ms);
-    m_window->ThreadedTimerTimer();
+    m_window->Timing().ThreadedTimerTimer();
 }
 
 QString TimingWindow::HeaderTime() const
 {
-    return m_window->lblDurationTime->text();
+    return m_window->findChild<QLabel*>(QStringLiteral("lblDurationTime"))->text();
 }
 
 QString TimingWindow::HeaderTask() const
 {
-    return m_window->lblTaskName->text();
+    return m_window->findChild<QLabel*>(QStringLiteral("lblTaskName"))->text();
 }
 
 bool TimingWindow::HeaderShown() const
 {
-    return m_window->panTaskName->isVisible() && m_window->panDurationTime->isVisible();
+    return m_window->findChild<QFrame*>(QStringLiteral("panTaskName"))->isVisible()
+        && m_window->findChild<QFrame*>(QStringLiteral("panDurationTime"))->isVisible();
 }
 
 QVector<TaskLogRow> TimingWindow::Entries()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/app/uMain.h"
 #include "core/store/uDataBase.h"
 #include "support/FakeClock.h"
 #include "support/TempAppFolder.h"
+#include "ui/app/uMain.h"
 
 #include <QDialog>
 
@@ -11,6 +11,8 @@
 #include <memory>
 
 class Grid;
+class TfrmTaskList;
+class TfrmTaskLog;
 
 // A whole main window over its own app folder, shown as at start-up, with the program's clock held
 // still. Unless told otherwise the store holds project "Alpha" (code 1) with the tasks "Write" (1)
@@ -25,7 +27,9 @@ public:
 
     TfrmMain& Main() { return *m_window; }
     AppContext& Context() { return m_window->Context(); }
-    TTracking& Tracking() { return *Context().Tracking; }
+    TimingSession& Timing() { return m_window->Timing(); }
+    TfrmTaskList& TaskList();
+    TfrmTaskLog& TaskLog();
     Grid& TaskGrid();
     Grid& HistoryGrid();
     template <class T> T* Find(const char* name) { return m_window->findChild<T*>(QLatin1String(name)); }

@@ -39,3 +39,9 @@ QDateTime TextToDateTime(const QString& text, const QLocale& locale)
         return QDateTime(dateAlone, QTime(0, 0));
     return locale.toDateTime(text, dateFormat + QLatin1Char(' ') + LongTimeFormat(locale));
 }
+
+QDateTime WholeSecond(const QDateTime& moment)
+{
+    const QTime time = moment.time();
+    return QDateTime(moment.date(), QTime(time.hour(), time.minute(), time.second()));
+}

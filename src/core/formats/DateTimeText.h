@@ -16,3 +16,6 @@ QString LongTimeFormat(const QLocale& locale = QLocale());
 
 // Reads a text of DateTimeToText back; an invalid date-time when the text is not one.
 QDateTime TextToDateTime(const QString& text, const QLocale& locale = QLocale());
+
+// The moment with its milliseconds dropped: the texts show whole seconds.
+QDateTime WholeSecond(const QDateTime& moment);

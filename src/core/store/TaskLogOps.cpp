@@ -67,7 +67,7 @@ void TVelorinDataBase::UpdateTaskLog(
     transaction.Commit();
 }
 
-void TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
+QDateTime TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
 {
     // A wall clock set back behind the start must not write an end before the start.
     const QDateTime end = std::max(Clock::Now(), running.startTime);
@@ -77,6 +77,7 @@ void TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& runnin
     for (qsizetype i = 1; i < pieces.size(); ++i)
         InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
     transaction.Commit();
+    return end;
 }
 
 void TVelorinDataBase::DeleteTaskLog(int code)

@@ -58,8 +58,10 @@ public:
     int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
-    // Ends the entry being timed at Clock::Now(), or at its start when the clock was set back.
-    void UpdateTaskLogEndTime(int code, const RunningEntry& running);
+    // Ends the entry being timed at Clock::Now(), or at its start when the clock was set back;
+    // returns that end (a run past midnight ends its first row at the day's last second, and
+    // the returned end is the last piece's).
+    QDateTime UpdateTaskLogEndTime(int code, const RunningEntry& running);
     void DeleteTaskLog(int code);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
     // both ends included to the millisecond.

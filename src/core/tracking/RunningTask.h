@@ -11,9 +11,3 @@ struct TRunningTask {
     int CategoryCode = 0;
     QDateTime StartTime; // the moment timing started; the moment of the last stop while idle
 };
-
-// The running task and whether the tick runs for it; one instance, shared by the windows.
-struct TTracking {
-    TRunningTask RunningTask;
-    bool TimerRunning = false;
-};

@@ -1,15 +1,16 @@
 #include "ui/app/uMain.h"
 
 #include "VelorinConfig.h"
-#include "ui/app/MainHeader.h"
-#include "ui/history/uTaskLog.h"
-#include "ui/overview/uTaskChart.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
+#include "ui/app/MainHeader.h"
+#include "ui/history/uTaskLog.h"
+#include "ui/overview/uTaskChart.h"
 #include "ui/tasks/uTaskList.h"
+#include "ui/tracking/RunningHeader.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 
@@ -59,13 +60,14 @@ QString MenuText(QString text)
 
 TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* parent)
     : QMainWindow(parent)
+    , m_timing(dataBase)
 {
     setObjectName(QStringLiteral("frmMain"));
     m_context.AppPath = appPath;
     m_context.DataBase = &dataBase;
-    m_context.Tracking = &m_tracking;
+    m_context.Timing = &m_timing;
+    m_context.Changes = &m_changes;
     m_context.SetupInfo = &m_setupInfo;
-    m_context.frmMain = this;
 
     setWindowIcon(VelorinIcon());
     QFont font(QStringLiteral("Tahoma"));
@@ -74,12 +76,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     BuildLayout();
     BuildMenu();
 
-    ThreadedTimer = new QTimer(this);
-    ThreadedTimer->setObjectName(QStringLiteral("ThreadedTimer"));
-    ThreadedTimer->setSingleShot(true);
-    ThreadedTimer->setInterval(1000);
-    ThreadedTimer->setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
-    connect(ThreadedTimer, &QTimer::timeout, this, &TfrmMain::ThreadedTimerTimer);
+    m_runningHeader = new RunningHeader({ panTaskName, lblTaskName, panDurationTime, lblDurationTime }, m_timing, this);
 
     resize(918, 676 - 30);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -219,9 +216,9 @@ void TfrmMain::FormShow()
 {
     const bool ok = Guarded([this] {
         BuildPanels();
-        m_context.frmTaskList->RefreshAll();
-        m_context.frmTaskLog->LoadTaskLog();
-        m_context.frmTaskChart->InitOverview();
+        m_frmTaskList->RefreshAll();
+        m_frmTaskLog->LoadTaskLog();
+        m_frmTaskChart->InitOverview();
     });
     if (!ok) {
         m_showFailed = true;
@@ -235,15 +232,38 @@ void TfrmMain::BuildPanels()
     setWindowTitle(kTitle);
     lblHeader->setText(QLatin1Char(' ') + kTitle);
 
-    delete m_context.frmTaskList;
-    delete m_context.frmTaskLog;
-    delete m_context.frmTaskChart;
-    m_context.frmTaskList = PlacePanel(panTaskList, new TfrmTaskList(m_context, panTaskList));
-    m_context.frmTaskLog = PlacePanel(panTaskLog, new TfrmTaskLog(m_context, panTaskLog));
-    m_context.frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
+    delete m_frmTaskList;
+    delete m_frmTaskLog;
+    delete m_frmTaskChart;
+    m_frmTaskList = PlacePanel(panTaskList, new TfrmTaskList(m_context, panTaskList));
+    m_frmTaskLog = PlacePanel(panTaskLog, new TfrmTaskLog(m_context, panTaskLog));
+    m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
+    ConnectPanels();
 
     LoadSetup(m_setupInfo, m_context.AppPath);
     m_context.DataBase->UpgradeTables();
+}
+
+void TfrmMain::ConnectPanels()
+{
+    TfrmTaskList* tasks = m_frmTaskList;
+    TfrmTaskLog* history = m_frmTaskLog;
+    // A start writes the entry, then the history puts its row on top and the task row runs.
+    connect(&m_timing, &TimingSession::Started, history, &TfrmTaskLog::AddRunningTaskLog);
+    connect(&m_timing, &TimingSession::Started, tasks, &TfrmTaskList::ShowStartedTask);
+    connect(&m_timing, &TimingSession::Ticked, tasks, &TfrmTaskList::ShowRunningTime);
+    connect(&m_timing, &TimingSession::Ticked, history, &TfrmTaskLog::ShowRunningTime);
+    // A stop: the history row takes its end, then the task row adds the run to its total.
+    connect(&m_timing, &TimingSession::Stopped, history, &TfrmTaskLog::EndRunningTaskLog);
+    connect(&m_timing, &TimingSession::Stopped, tasks, &TfrmTaskList::AddRunningTimeToRow);
+
+    connect(tasks, &TfrmTaskList::TaskChoiceChanged, history, &TfrmTaskLog::SetTaskChoice);
+    // Projects and tasks changed (deleted ones take their entries along): the history reloads.
+    connect(&m_changes, &StoreChanges::TasksChanged, history,
+        [history] { Guarded([history] { history->LoadTaskLog(); }); });
+    // Entries changed by hand: the day totals of the task panel follow.
+    connect(&m_changes, &StoreChanges::EntriesChanged, tasks, [tasks] { Guarded([tasks] { tasks->RefreshAll(); }); });
+    history->SetTaskChoice(tasks->CurrentChoice());
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)
@@ -276,11 +296,7 @@ void TfrmMain::WMQueryEndSession()
 
 bool TfrmMain::StopTimingForShutdown()
 {
-    if (!m_tracking.TimerRunning)
-        return true;
-    m_tracking.TimerRunning = false;
-    ThreadedTimer->stop();
-    return Guarded([this] { m_context.frmTaskList->StopRunningTask(); });
+    return Guarded([this] { m_timing.Stop(); });
 }
 
 void TfrmMain::mConfigClick() { }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
 #include "core/settings/SetupFile.h"
-#include "core/tracking/RunningTask.h"
+#include "core/store/StoreChanges.h"
+#include "core/tracking/TimingSession.h"
 
 #include <QMainWindow>
 
@@ -13,9 +14,12 @@ class QFrame;
 class QLabel;
 class QSplitter;
 class QTabWidget;
-class QTimer;
+class RunningHeader;
 class TTranslationList;
 class TVelorinDataBase;
+class TfrmTaskChart;
+class TfrmTaskList;
+class TfrmTaskLog;
 
 // The main window: a header with the task being timed, the project and task panel on the left,
 // the history and overview tabs on the right, the "Velorin" menu and the close question.
@@ -28,24 +32,10 @@ public:
     ~TfrmMain() override;
 
     AppContext& Context() { return m_context; }
+    TimingSession& Timing() { return m_timing; }
 
     // True when the first show failed; the program then ends with exit code 1.
     bool ShowFailed() const { return m_showFailed; }
-
-    // Header controls the running task writes to.
-    QLabel* lblTaskName = nullptr;
-    QLabel* lblDurationTime = nullptr;
-    QFrame* panTaskName = nullptr;
-    QFrame* panDurationTime = nullptr;
-    QTimer* ThreadedTimer = nullptr;
-
-    // Timing: writes the entry of a task that starts and puts its row on top of the history;
-    // returns the entry's code.
-    int StartTaskLog(int taskCode, int categoryCode);
-    // Ends the running entry (split at midnight by the store) and folds the run into the panels.
-    void StopTaskLog(int taskLogCode);
-    // The one-second tick: recomputes the running duration from the clock and shows it.
-    void ThreadedTimerTimer();
 
     // The desktop session ends: stop a running task without asking, and let the session end.
     void WMQueryEndSession();
@@ -67,6 +57,9 @@ private:
     void ApplyLanguage();
     void FormShow();
     void BuildPanels();
+    // The main window is the only place that knows the panels: it hands the timing session's and
+    // the store's news to each of them, in the order they must reload.
+    void ConnectPanels();
     void BuildLayout();
     void BuildMenu();
     bool FormCloseQuery();
@@ -76,13 +69,22 @@ private:
 
     AppContext m_context;
     std::unique_ptr<TTranslationList> m_translation;
-    TTracking m_tracking;
+    TimingSession m_timing;
+    StoreChanges m_changes;
     TSetupInfo m_setupInfo;
+    TfrmTaskList* m_frmTaskList = nullptr;
+    TfrmTaskLog* m_frmTaskLog = nullptr;
+    TfrmTaskChart* m_frmTaskChart = nullptr;
     bool m_shown = false;
     bool m_showFailed = false;
     bool m_sessionEnding = false;
 
     QLabel* lblHeader = nullptr;
+    QLabel* lblTaskName = nullptr;
+    QLabel* lblDurationTime = nullptr;
+    QFrame* panTaskName = nullptr;
+    QFrame* panDurationTime = nullptr;
+    RunningHeader* m_runningHeader = nullptr;
     QLabel* lblTaskInProgress = nullptr;
     QLabel* lblDuration = nullptr;
     QFrame* panTaskList = nullptr;

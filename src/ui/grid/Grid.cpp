@@ -20,6 +20,7 @@ Grid::Grid(QWidget* parent)
     m_delegate->setObjectName(QStringLiteral("gridDelegate"));
     setModel(m_model);
     setItemDelegate(m_delegate);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::SelectedRowChanged);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -86,6 +86,8 @@ signals:
     // A double-click anywhere in the grid's cell area (but not on a check box or button, and not
     // on the header), also where there are no rows.
     void DoubleClicked();
+    // The selection moved to another row, or was cleared.
+    void SelectedRowChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

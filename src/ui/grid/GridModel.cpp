@@ -85,12 +85,16 @@ void GridModel::sort(int column, Qt::SortOrder order)
 
     QList<QList<GridCell>> sorted;
     sorted.reserve(m_rows.size());
+    QList<QVariant> sortedData;
+    sortedData.reserve(m_rows.size());
     QList<int> newRowOf(m_rows.size());
     for (int newRow = 0; newRow < oldRowAt.size(); ++newRow) {
         sorted.append(std::move(m_rows[oldRowAt[newRow]]));
+        sortedData.append(std::move(m_rowData[oldRowAt[newRow]]));
         newRowOf[oldRowAt[newRow]] = newRow;
     }
     m_rows = std::move(sorted);
+    m_rowData = std::move(sortedData);
 
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
@@ -161,12 +165,24 @@ int GridModel::FindRow(int col, const QString& text) const
     return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin()) + 1;
 }
 
+QVariant GridModel::RowData(int row) const
+{
+    return row >= 1 && row < RowCount() ? m_rowData[row - 1] : QVariant();
+}
+
+void GridModel::SetRowData(int row, const QVariant& data)
+{
+    if (row >= 1 && row < RowCount())
+        m_rowData[row - 1] = data;
+}
+
 void GridModel::ClearToHeader()
 {
     if (m_rows.isEmpty())
         return;
     beginRemoveRows({}, 0, int(m_rows.size()) - 1);
     m_rows.clear();
+    m_rowData.clear();
     endRemoveRows();
 }
 
@@ -183,6 +199,7 @@ int GridModel::InsertRow(int at)
     }
     beginInsertRows({}, at - 1, at - 1);
     m_rows.insert(at - 1, EmptyRow());
+    m_rowData.insert(at - 1, QVariant());
     endInsertRows();
     return at;
 }
@@ -193,6 +210,7 @@ bool GridModel::RemoveRow(int row)
         return false;
     beginRemoveRows({}, row - 1, row - 1);
     m_rows.removeAt(row - 1);
+    m_rowData.removeAt(row - 1);
     endRemoveRows();
     return true;
 }
@@ -208,6 +226,7 @@ bool GridModel::MoveRow(int from, int to)
     const int destination = to > from ? to : to - 1;
     beginMoveRows({}, from - 1, from - 1, {}, destination);
     m_rows.move(from - 1, to - 1);
+    m_rowData.move(from - 1, to - 1);
     endMoveRows();
     return true;
 }

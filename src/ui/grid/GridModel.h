@@ -38,6 +38,21 @@ public:
     // The first data row whose cell in the column has exactly this text, or -1.
     int FindRow(int col, const QString& text) const;
 
+    // The row's domain record (codes, times, milliseconds) that its cells are drawn from. It moves
+    // with its row when rows are sorted or moved, so that nothing is parsed back from a text.
+    QVariant RowData(int row) const;
+    void SetRowData(int row, const QVariant& data);
+    template <class T> T Row(int row) const { return RowData(row).template value<T>(); }
+    // The first data row whose record satisfies the test, or -1.
+    template <class T, class Test> int FindRowWhere(Test test) const
+    {
+        for (int row = 1; row < RowCount(); ++row) {
+            if (test(Row<T>(row)))
+                return row;
+        }
+        return -1;
+    }
+
     void ClearToHeader();
     // Each gives the new row's number, or -1 when there is no such place.
     int AppendRow();
@@ -69,4 +84,5 @@ private:
     QStringList m_header;
     QList<Qt::Alignment> m_alignment;
     QList<QList<GridCell>> m_rows;
+    QList<QVariant> m_rowData;
 };

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/store/StoreRows.h"
+
+#include <QMetaType>
+
 // The columns of the history grid. The last four are hidden and carry the row's data.
 namespace TaskLogColumns {
 
@@ -10,7 +14,17 @@ constexpr int End = 3;
 constexpr int Code = 4;
 constexpr int TaskCode = 5;
 constexpr int CategoryCode = 6;
-constexpr int StoredSeconds = 7; // end minus start, in whole seconds
+constexpr int StoredSeconds = 7; // end minus start, in whole seconds (dropping the fraction)
 constexpr int Count = 8;
 
 } // namespace TaskLogColumns
+
+// The record behind a history row: the entry as stored, its task's name, and whether it is the
+// entry being timed (its End then shows "-"). The hidden columns are filled from it.
+struct TaskLogLine {
+    TaskLogRow entry;
+    QString taskName;
+    bool running = false;
+};
+
+Q_DECLARE_METATYPE(TaskLogLine)

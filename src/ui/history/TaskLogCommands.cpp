@@ -1,41 +1,24 @@
 // The history panel's commands: add, correct and delete an entry by hand.
 #include "ui/history/uTaskLog.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
+#include "core/formats/DateTimeText.h"
+#include "core/store/StoreChanges.h"
+#include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
 #include "ui/history/uTaskLogDlg.h"
-#include "core/store/uDataBase.h"
-#include "ui/tasks/TaskListColumns.h"
-#include "ui/tasks/uTaskList.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MessageBoxes.h"
 
 using namespace TaskLogColumns;
 
-namespace {
-
-// The code in a column of the selected row of one of the task panel's grids, or 0.
-int SelectedCode(const Grid* grid, int row, int col)
-{
-    return grid && row >= 1 ? grid->Cell(col, row).toInt() : 0;
-}
-
-} // namespace
-
 void TfrmTaskLog::btAddTaskLogClick()
 {
     TfrmTaskLogDlg dialog(m_context, this);
     dialog.Mode = TfrmTaskLogDlg::AddMode;
-    if (const TfrmTaskList* tasks = m_context.frmTaskList) {
-        // The selected task brings its own project: the selected project may be another one, as
-        // after a start, which selects the task's row only.
-        const int taskRow = tasks->SelectedTaskRow();
-        dialog.TaskCode = SelectedCode(tasks->gridTaskList, taskRow, TaskCol::Code);
-        dialog.CategoryCode = dialog.TaskCode != 0
-            ? SelectedCode(tasks->gridTaskList, taskRow, TaskCol::CategoryCode)
-            : SelectedCode(tasks->gridCategory, tasks->SelectedCategoryRow(), CategoryCol::Code);
-    }
+    dialog.TaskCode = m_taskChoice.TaskCode;
+    dialog.CategoryCode = m_taskChoice.CategoryCode;
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();
 }
@@ -51,11 +34,13 @@ void TfrmTaskLog::btEditTaskLogClick()
     }
     TfrmTaskLogDlg dialog(m_context, this);
     dialog.Mode = TfrmTaskLogDlg::ModifyMode;
-    dialog.CategoryCode = gridTaskLog->Cell(CategoryCode, row).toInt();
-    dialog.TaskCode = gridTaskLog->Cell(TaskCode, row).toInt();
-    dialog.TaskLogCode = gridTaskLog->Cell(Code, row).toInt();
-    dialog.StartTime = TimeAt(Start, row);
-    dialog.EndTime = TimeAt(End, row);
+    // The dialog works to the second, as the row shows the times.
+    const TaskLogRow entry = LineAt(row).entry;
+    dialog.CategoryCode = entry.categoryCode;
+    dialog.TaskCode = entry.taskCode;
+    dialog.TaskLogCode = entry.code;
+    dialog.StartTime = WholeSecond(entry.start);
+    dialog.EndTime = WholeSecond(entry.end);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();
 }
@@ -69,9 +54,10 @@ void TfrmTaskLog::btDeleteTaskLogClick()
         ShowInformation(this, Lookup("MSG_CANNOT_DELETE_TASK_HISTORY"));
         return;
     }
-    const int code = gridTaskLog->Cell(Code, row).toInt();
-    const QString question = QLatin1Char('[') + gridTaskLog->Cell(Name, row) + QStringLiteral("] ")
-        + Lookup("MSG_CONFIRM_DELETE_TASK_HISTORY");
+    const TaskLogLine line = LineAt(row);
+    const int code = line.entry.code;
+    const QString question
+        = QLatin1Char('[') + line.taskName + QStringLiteral("] ") + Lookup("MSG_CONFIRM_DELETE_TASK_HISTORY");
     if (!AskYesNo(this, Lookup("MSG_CONFIRM"), question))
         return;
     if (Guarded([&] { m_context.DataBase->DeleteTaskLog(code); }))
@@ -82,7 +68,6 @@ void TfrmTaskLog::ReloadAll()
 {
     Guarded([this] {
         LoadTaskLog();
-        if (m_context.frmTaskList)
-            m_context.frmTaskList->RefreshAll();
+        m_context.Changes->NotifyEntries();
     });
 }

@@ -1,10 +1,10 @@
 // The history panel's controls: the title bar with its three buttons, and the grid.
 #include "ui/history/uTaskLog.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
+#include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
-#include "core/settings/uTranslation.h"
 #include "ui/widgets/PanelParts.h"
 
 #include <QPushButton>

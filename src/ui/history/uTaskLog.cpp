@@ -1,16 +1,16 @@
 #include "ui/history/uTaskLog.h"
 
-#include "ui/app/AppContext.h"
-#include "ui/grid/Grid.h"
+#include "core/AppContext.h"
 #include "core/formats/DateTimeText.h"
-#include "ui/history/TaskLogColumns.h"
 #include "core/platform/Clock.h"
 #include "core/store/DbTime.h"
 #include "core/store/MidnightSplit.h"
 #include "core/store/uDataBase.h"
-#include "ui/tasks/uTaskList.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/RunningTask.h"
+#include "core/tracking/TimingSession.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/TaskLogColumns.h"
 #include "ui/widgets/PanelParts.h"
 
 #include <QPushButton>
@@ -32,19 +32,6 @@ const BarColors kOrdinaryColors{ { 255, 255, 0 }, { 255, 255, 255 }, { 0, 0, 0 }
 bool SameColors(const BarColors& a, const BarColors& b)
 {
     return a.bar == b.bar && a.rest == b.rest && a.textOverBar == b.textOverBar && a.textOverRest == b.textOverRest;
-}
-
-// The cells show whole seconds, and every time the panel uses is the one it shows.
-QDateTime WholeSecond(const QDateTime& moment)
-{
-    const QTime time = moment.time();
-    return QDateTime(moment.date(), QTime(time.hour(), time.minute(), time.second()));
-}
-
-bool HasProjectAndTask(const TfrmTaskList& tasks)
-{
-    return tasks.gridCategory && tasks.gridTaskList && tasks.gridCategory->RowCount() > 1
-        && tasks.gridTaskList->RowCount() > 1;
 }
 
 } // namespace
@@ -72,18 +59,19 @@ void TfrmTaskLog::LoadTaskLog()
     for (const TaskLogRow& entry : entries)
         taskNames.append(dataBase.GetTaskName(entry.taskCode));
 
-    const SelectionMemo selection = RememberSelection(*gridTaskLog, Code);
-    const TTracking* tracking = m_context.Tracking;
+    const auto codeOf = [this](int row) { return LineAt(row).entry.code; };
+    const SelectionMemo selection = RememberSelection(*gridTaskLog, codeOf);
+    const TimingSession* timing = m_context.Timing;
     gridTaskLog->setUpdatesEnabled(false);
     gridTaskLog->ClearToHeader();
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const int row = gridTaskLog->AppendRow();
         FillRow(row, entries[i], taskNames[i]);
-        if (tracking && tracking->TimerRunning && entries[i].code == tracking->RunningTask.TaskLogCode)
+        if (timing && timing->TimerRunning() && entries[i].code == timing->RunningTask().TaskLogCode)
             MarkRunning(row);
     }
     gridTaskLog->setUpdatesEnabled(true);
-    RestoreSelection(*gridTaskLog, Code, selection);
+    RestoreSelection(*gridTaskLog, codeOf, selection);
     UpdateButtons();
     ShowDurations(0, 0);
 }
@@ -91,6 +79,7 @@ void TfrmTaskLog::LoadTaskLog()
 void TfrmTaskLog::FillRow(int row, const TaskLogRow& entry, const QString& taskName)
 {
     Grid& grid = *gridTaskLog;
+    grid.Model().SetRowData(row, QVariant::fromValue(TaskLogLine{ entry, taskName, false }));
     grid.SetCell(Name, row, taskName);
     grid.SetBar(Duration, row, 0, DurationText(0), kOrdinaryColors);
     SetTime(Start, row, entry.start);
@@ -112,35 +101,38 @@ void TfrmTaskLog::SetTime(int col, int row, const QDateTime& moment)
 
 void TfrmTaskLog::MarkRunning(int row)
 {
+    TaskLogLine line = LineAt(row);
+    line.running = true;
+    gridTaskLog->Model().SetRowData(row, QVariant::fromValue(line));
     gridTaskLog->SetCell(End, row, kRunningEnd);
     gridTaskLog->SetSortKey(End, row, QVariant());
 }
 
 bool TfrmTaskLog::IsRunning(int row) const
 {
-    return gridTaskLog->Cell(End, row) == kRunningEnd;
+    return LineAt(row).running;
 }
 
-QDateTime TfrmTaskLog::TimeAt(int col, int row) const
+TaskLogLine TfrmTaskLog::LineAt(int row) const
 {
-    const GridCell* cell = gridTaskLog->Model().CellAt(col, row);
-    return cell ? cell->sortKey.toDateTime() : QDateTime();
+    return gridTaskLog->Model().Row<TaskLogLine>(row);
 }
 
 void TfrmTaskLog::SetStoredSeconds(int row)
 {
-    const qint64 ms = ElapsedMs(TimeAt(Start, row), TimeAt(End, row));
-    gridTaskLog->SetCell(StoredSeconds, row, QString::number(ms / 1000));
+    gridTaskLog->SetCell(StoredSeconds, row, QString::number(StoredMs(row) / 1000));
 }
 
 qint64 TfrmTaskLog::StoredMs(int row) const
 {
-    return gridTaskLog->Cell(StoredSeconds, row).toLongLong() * 1000;
+    const TaskLogRow entry = LineAt(row).entry;
+    return ElapsedMs(entry.start, entry.end) / 1000 * 1000;
 }
 
 int TfrmTaskLog::FindTaskLogRow(int entryCode) const
 {
-    return gridTaskLog->FindRow(Code, QString::number(entryCode));
+    return gridTaskLog->Model().FindRowWhere<TaskLogLine>(
+        [&](const TaskLogLine& line) { return line.entry.code == entryCode; });
 }
 
 void TfrmTaskLog::ShowDurations(int runningRow, qint64 runningMs)
@@ -169,32 +161,47 @@ void TfrmTaskLog::ShowDuration(int row, qint64 ms, qint64 longestMs, bool runnin
     gridTaskLog->SetBar(Duration, row, percent, text, colors);
 }
 
-void TfrmTaskLog::AddRunningTaskLog(int entryCode, int taskCode, int projectCode)
+void TfrmTaskLog::AddRunningTaskLog(const TRunningTask& running)
 {
-    const QString taskName = m_context.DataBase->GetTaskName(taskCode);
-    const QDateTime now = Clock::Now();
+    const QDateTime start = running.StartTime;
     const int row = gridTaskLog->InsertRow(1);
-    FillRow(row, { entryCode, taskCode, projectCode, now, now }, taskName);
+    FillRow(row, { running.TaskLogCode, running.TaskCode, running.CategoryCode, start, start }, running.TaskName);
     MarkRunning(row);
+    ShowDurations(row, 0);
+    UpdateButtons();
 }
 
-void TfrmTaskLog::EndRunningTaskLog(int entryCode)
+void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime& end)
 {
-    const int row = FindTaskLogRow(entryCode);
-    if (row < 1)
-        return;
-    // The end the store has just written: now, never before the start, and a run past midnight
-    // ends this row at the last second of its day (the new day's piece is a row of its own).
-    const QDateTime start = TimeAt(Start, row);
-    const QDateTime end = SplitAtMidnight(start, std::max(Clock::Now(), start)).first().end;
-    SetTime(End, row, end);
-    SetStoredSeconds(row);
+    const int row = FindTaskLogRow(stopped.TaskLogCode);
+    if (row >= 1) {
+        // A run past midnight ends this row at the last second of its day; the new day's piece
+        // is a row of its own at the next reload.
+        TaskLogLine line = LineAt(row);
+        line.entry.end = SplitAtMidnight(line.entry.start, end).first().end;
+        line.running = false;
+        gridTaskLog->Model().SetRowData(row, QVariant::fromValue(line));
+        SetTime(End, row, line.entry.end);
+        SetStoredSeconds(row);
+    }
+    ShowDurations(0, 0);
+    UpdateButtons();
+}
+
+void TfrmTaskLog::ShowRunningTime(qint64 elapsedMs)
+{
+    ShowDurations(FindTaskLogRow(m_context.Timing->RunningTask().TaskLogCode), elapsedMs);
+}
+
+void TfrmTaskLog::SetTaskChoice(const TaskChoice& choice)
+{
+    m_taskChoice = choice;
+    UpdateButtons();
 }
 
 void TfrmTaskLog::UpdateButtons()
 {
-    const TfrmTaskList* tasks = m_context.frmTaskList;
-    btAddTaskLog->setEnabled(tasks && HasProjectAndTask(*tasks));
+    btAddTaskLog->setEnabled(m_taskChoice.HasProjectAndTask);
     const bool hasEntries = gridTaskLog->RowCount() > 1;
     btEditTaskLog->setEnabled(hasEntries);
     btDeleteTaskLog->setEnabled(hasEntries);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/tracking/TaskChoice.h"
+
 #include <QDateTime>
 #include <QWidget>
 
 struct AppContext;
 struct TaskLogRow;
+struct TaskLogLine;
+struct TRunningTask;
 class Grid;
 class QPushButton;
 class TitleBar;
@@ -22,9 +26,13 @@ public:
     // Redraws every duration bar; the running row (0 or -1 for none) counts runningMs on top.
     void ShowDurations(int runningRow, qint64 runningMs);
     // Puts the row of a just-started entry directly under the header, its End shown as "-".
-    void AddRunningTaskLog(int entryCode, int taskCode, int projectCode);
-    // Gives the row of a just-stopped entry its end and its final duration.
-    void EndRunningTaskLog(int entryCode);
+    void AddRunningTaskLog(const TRunningTask& running);
+    // Gives the row of a just-stopped entry the end the store wrote and its final duration.
+    void EndRunningTaskLog(const TRunningTask& stopped, const QDateTime& end);
+    // Every tick: the running row's duration and the bars.
+    void ShowRunningTime(qint64 elapsedMs);
+    // What the task panel has chosen, for Add.
+    void SetTaskChoice(const TaskChoice& choice);
     void UpdateButtons();
     int SelectedRow() const;
 
@@ -43,9 +51,8 @@ private:
     void SetTime(int col, int row, const QDateTime& moment);
     void MarkRunning(int row);
     bool IsRunning(int row) const;
-    // The row's start or end as its cell shows it, to the second.
-    QDateTime TimeAt(int col, int row) const;
-    // End minus start, as the row shows them.
+    TaskLogLine LineAt(int row) const;
+    // The stored end minus the stored start, to the millisecond, the fraction then dropped.
     void SetStoredSeconds(int row);
     qint64 StoredMs(int row) const;
     void ShowDuration(int row, qint64 ms, qint64 longestMs, bool running);
@@ -53,6 +60,7 @@ private:
     void ReloadAll();
 
     AppContext& m_context;
+    TaskChoice m_taskChoice;
     TitleBar* panTitle = nullptr;
     QPushButton* btAddTaskLog = nullptr;
     QPushButton* btEditTaskLog = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/history/uTaskLogDlg.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
+#include "core/formats/DateTimeText.h"
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr qint64 kTenMinutesMs = 10 * 60 * 1000;
 constexpr qint64 kHourMs = 60 * 60 * 1000;
-
-QDateTime WholeSecond(const QDateTime& moment)
-{
-    const QTime t = moment.time();
-    return QDateTime(moment.date(), QTime(t.hour(), t.minute(), t.second()));
-}
 
 // The span as the wall clock reads it, which is how the store measures its entries: a day on
 // which the clock is set back an hour still holds less than 24 hours of entries.

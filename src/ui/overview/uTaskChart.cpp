@@ -1,6 +1,6 @@
 #include "ui/overview/uTaskChart.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
 
 TfrmTaskChart::TfrmTaskChart(AppContext& context, QWidget* parent)
     : QWidget(parent)

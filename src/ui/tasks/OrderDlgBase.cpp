@@ -1,8 +1,8 @@
 #include "ui/tasks/OrderDlgBase.h"
 
-#include "ui/app/AppContext.h"
-#include "ui/grid/Grid.h"
+#include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
+#include "ui/grid/Grid.h"
 #include "ui/tasks/ArrowPictures.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"

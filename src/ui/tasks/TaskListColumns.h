@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/store/StoreRows.h"
+
+#include <QMetaType>
+
 // Column numbers of the panel's two grids; the order dialogs, the history panel, the stopwatch and
 // the tray menu read the same cells.
 
@@ -21,3 +25,14 @@ constexpr int CategoryCode = 5; // hidden
 constexpr int DurationTime = 6; // hidden: the day's stored total in whole seconds
 constexpr int Count = 7;
 } // namespace TaskCol
+
+// The record behind a task row: the task, its project's colour text and the day's stored total
+// in milliseconds. The hidden columns are filled from it and never read back.
+struct TaskLine {
+    TaskRow task;
+    QString colorText;
+    qint64 dayMs = 0;
+};
+
+Q_DECLARE_METATYPE(TaskLine)
+Q_DECLARE_METATYPE(CategoryRow)

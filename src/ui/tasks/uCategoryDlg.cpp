@@ -1,9 +1,9 @@
 #include "ui/tasks/uCategoryDlg.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
+#include "core/formats/ColorText.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
-#include "core/formats/ColorText.h"
 #include "ui/widgets/ColorPicker.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"

@@ -1,8 +1,8 @@
 #include "ui/tasks/uCategorySortDlg.h"
 
-#include "ui/app/AppContext.h"
-#include "ui/grid/Grid.h"
+#include "core/AppContext.h"
 #include "core/store/uDataBase.h"
+#include "ui/grid/Grid.h"
 #include "ui/tasks/TaskListColumns.h"
 
 namespace {

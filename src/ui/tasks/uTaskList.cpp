@@ -1,16 +1,16 @@
 #include "ui/tasks/uTaskList.h"
 
-#include "ui/app/AppContext.h"
-#include "ui/grid/Grid.h"
+#include "core/AppContext.h"
+#include "core/formats/ColorText.h"
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/TaskFilter.h"
 #include "core/store/uDataBase.h"
-#include "ui/tasks/ArrowPictures.h"
-#include "core/formats/ColorText.h"
-#include "ui/tasks/TaskListColumns.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/RunningTask.h"
+#include "ui/grid/Grid.h"
+#include "ui/tasks/ArrowPictures.h"
+#include "ui/tasks/TaskListColumns.h"
 #include "ui/widgets/PanelParts.h"
 
 #include <QPushButton>
@@ -39,12 +39,6 @@ QWidget* MakeArea(QWidget* parent)
 }
 
 } // namespace
-
-struct TfrmTaskList::TaskLine {
-    TaskRow task;
-    QString colorText;
-    qint64 dayMs = 0;
-};
 
 TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
     : QWidget(parent)
@@ -146,6 +140,8 @@ void TfrmTaskList::ConnectHandlers()
     connect(gridCategory, &Grid::DoubleClicked, this, &TfrmTaskList::gridCategoryDblClick);
     connect(gridTaskList, &Grid::ButtonClicked, this, &TfrmTaskList::gridTaskListButtonClick);
     connect(gridTaskList, &Grid::DoubleClicked, this, &TfrmTaskList::gridTaskListDblClick);
+    connect(gridCategory, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
+    connect(gridTaskList, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
 }
 
 QString TfrmTaskList::Text(const char* key) const
@@ -189,34 +185,53 @@ void TfrmTaskList::ApplyLanguage()
 void TfrmTaskList::LoadCategories()
 {
     const QVector<CategoryRow> categories = m_context.DataBase->CategoriesBySortOrder();
-    const SelectionMemo selection = RememberSelection(*gridCategory, CategoryCol::Code);
+    const auto codeOf = [this](int row) { return CategoryAt(row).code; };
+    const SelectionMemo selection = RememberSelection(*gridCategory, codeOf);
     gridCategory->ClearToHeader();
-    for (const CategoryRow& category : categories) {
-        const int row = gridCategory->AppendRow();
-        gridCategory->SetCheckBox(CategoryCol::Tick, row, category.selected);
-        gridCategory->SetCell(CategoryCol::Name, row, category.name);
-        gridCategory->SetFontColor(CategoryCol::Name, row, ColorFromText(category.fontColor));
-        gridCategory->SetCell(CategoryCol::Code, row, QString::number(category.code));
-        gridCategory->SetCell(CategoryCol::FontColor, row, category.fontColor);
-    }
-    RestoreSelection(*gridCategory, CategoryCol::Code, selection);
+    for (const CategoryRow& category : categories)
+        AppendCategoryRow(category);
+    RestoreSelection(*gridCategory, codeOf, selection);
     UpdateCategoryButtons();
+    EmitTaskChoice();
+}
+
+void TfrmTaskList::AppendCategoryRow(const CategoryRow& category)
+{
+    const int row = gridCategory->AppendRow();
+    gridCategory->Model().SetRowData(row, QVariant::fromValue(category));
+    gridCategory->SetCheckBox(CategoryCol::Tick, row, category.selected);
+    gridCategory->SetCell(CategoryCol::Name, row, category.name);
+    gridCategory->SetFontColor(CategoryCol::Name, row, ColorFromText(category.fontColor));
+    gridCategory->SetCell(CategoryCol::Code, row, QString::number(category.code));
+    gridCategory->SetCell(CategoryCol::FontColor, row, category.fontColor);
+}
+
+CategoryRow TfrmTaskList::CategoryAt(int row) const
+{
+    return gridCategory->Model().Row<CategoryRow>(row);
+}
+
+TaskLine TfrmTaskList::LineAt(int row) const
+{
+    return gridTaskList->Model().Row<TaskLine>(row);
 }
 
 void TfrmTaskList::RefreshTasks()
 {
     // Everything is read before the grid is touched, so that a failing read leaves it as it was.
     const QVector<TaskLine> lines = ReadTaskLines(m_context.DataBase->TasksOfTickedCategories(TickedCategoryCodes()));
-    const SelectionMemo selection = RememberSelection(*gridTaskList, TaskCol::Code);
+    const auto codeOf = [this](int row) { return LineAt(row).task.code; };
+    const SelectionMemo selection = RememberSelection(*gridTaskList, codeOf);
     gridTaskList->ClearToHeader();
     for (const TaskLine& line : lines)
         AppendTaskRow(line);
-    RestoreSelection(*gridTaskList, TaskCol::Code, selection);
+    RestoreSelection(*gridTaskList, codeOf, selection);
     UpdateTaskButtons();
     ShowDurations(0, 0);
+    EmitTaskChoice();
 }
 
-QVector<TfrmTaskList::TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) const
+QVector<TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) const
 {
     // The day's totals are those of the date of this refill, until the next one.
     const QDate today = Clock::Now().date();
@@ -234,6 +249,7 @@ QVector<TfrmTaskList::TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRo
 void TfrmTaskList::AppendTaskRow(const TaskLine& line)
 {
     const int row = gridTaskList->AppendRow();
+    gridTaskList->Model().SetRowData(row, QVariant::fromValue(line));
     gridTaskList->SetCell(TaskCol::Name, row, line.task.name);
     gridTaskList->SetFontColor(TaskCol::Name, row, ColorFromText(line.colorText));
     gridTaskList->SetButton(TaskCol::Start, row, TextOr("MSG_START", QStringLiteral("Start")), kStartButtonSize);
@@ -249,7 +265,7 @@ QVector<int> TfrmTaskList::TickedCategoryCodes() const
     QVector<int> codes;
     for (int row = 1; row < gridCategory->RowCount(); ++row) {
         if (gridCategory->CheckBoxState(CategoryCol::Tick, row))
-            codes.append(gridCategory->Cell(CategoryCol::Code, row).toInt());
+            codes.append(CategoryAt(row).code);
     }
     return codes;
 }
@@ -261,12 +277,8 @@ QString TfrmTaskList::BuildTaskFilter() const
 
 int TfrmTaskList::FindTaskRow(int taskCode) const
 {
-    return gridTaskList->FindRow(TaskCol::Code, QString::number(taskCode));
-}
-
-qint64 TfrmTaskList::StoredDaySeconds(int row) const
-{
-    return gridTaskList->Cell(TaskCol::DurationTime, row).toLongLong();
+    return gridTaskList->Model().FindRowWhere<TaskLine>(
+        [&](const TaskLine& line) { return line.task.code == taskCode; });
 }
 
 void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
@@ -275,25 +287,14 @@ void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
     QVector<qint64> values(rowCount, 0);
     qint64 maximum = 0;
     for (int row = 1; row < rowCount; ++row) {
-        values[row] = StoredDaySeconds(row) * 1000 + (row == runningRow ? runningMs : 0);
+        // The stored total counts whole seconds, as its hidden cell shows it.
+        values[row] = LineAt(row).dayMs / 1000 * 1000 + (row == runningRow ? runningMs : 0);
         maximum = std::max(maximum, values[row]);
     }
     for (int row = 1; row < rowCount; ++row) {
         const BarColors colors = row == runningRow ? RunningBarColors() : BarColors{};
         gridTaskList->SetBar(TaskCol::Total, row, BarPercent(values[row], maximum), DurationText(values[row]), colors);
     }
-}
-
-void TfrmTaskList::AddRunningTimeToRow()
-{
-    const TRunningTask& running = m_context.Tracking->RunningTask;
-    const int row = FindTaskRow(running.TaskCode);
-    if (row < 1)
-        return;
-    const qint64 elapsedMs = ElapsedMs(running.StartTime, Clock::Now());
-    gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(StoredDaySeconds(row) + elapsedMs / 1000));
-    // The stopped row leaves the running colours at once rather than at the next refill.
-    ShowDurations(0, 0);
 }
 
 int TfrmTaskList::SelectedCategoryRow() const
@@ -320,4 +321,27 @@ void TfrmTaskList::UpdateTaskButtons()
     btAddTaskList->setEnabled(gridCategory->RowCount() > 1);
     btEditTaskList->setEnabled(anyTask);
     btDeleteTaskList->setEnabled(anyTask);
+}
+
+TaskChoice TfrmTaskList::CurrentChoice() const
+{
+    TaskChoice choice;
+    choice.HasProjectAndTask = gridCategory->RowCount() > 1 && gridTaskList->RowCount() > 1;
+    const int taskRow = SelectedTaskRow();
+    const int categoryRow = SelectedCategoryRow();
+    // The selected task brings its own project: the selected project may be another one, as
+    // after a start, which selects the task's row only.
+    if (taskRow >= 1) {
+        const TaskLine line = LineAt(taskRow);
+        choice.TaskCode = line.task.code;
+        choice.CategoryCode = line.task.categoryCode;
+    } else if (categoryRow >= 1) {
+        choice.CategoryCode = CategoryAt(categoryRow).code;
+    }
+    return choice;
+}
+
+void TfrmTaskList::EmitTaskChoice()
+{
+    emit TaskChoiceChanged(CurrentChoice());
 }

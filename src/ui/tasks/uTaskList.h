@@ -1,9 +1,15 @@
 #pragma once
 
+#include "core/tracking/TaskChoice.h"
+
+#include <QDateTime>
 #include <QVector>
 #include <QWidget>
 
 struct AppContext;
+struct CategoryRow;
+struct TaskLine;
+struct TRunningTask;
 class Grid;
 class QLabel;
 class QPushButton;
@@ -29,16 +35,23 @@ public:
     int FindTaskRow(int taskCode) const;
     // Redraws every bar; the running row (0 or -1 for none) counts runningMs on top of its total.
     void ShowDurations(int runningRow, qint64 runningMs);
-    // Folds the run of the running task, from its start to now, into its row's day total.
-    void AddRunningTimeToRow();
+    // Folds a stopped run, from its start to its stored end, into its row's day total.
+    void AddRunningTimeToRow(const TRunningTask& stopped, const QDateTime& end);
+    // The timing session's news: a started task's row is selected and drawn running; every
+    // tick redraws the bars with the running time.
+    void ShowStartedTask(const TRunningTask& running);
+    void ShowRunningTime(qint64 elapsedMs);
     int SelectedCategoryRow() const;
     int SelectedTaskRow() const;
 
-    // Timing: start, switch or stop from a Start (column 1) or Stop (column 2) cell of a row.
+    // Timing: start, switch or stop from a Start (column 1) or Stop (column 2) cell of a row,
+    // through the timing session; a failure is reported.
     void gridTaskListButtonClick(int col, int row);
     void StartTaskAtRow(int row);
-    // Ends the running task's entry and returns to idle; the caller has stopped the tick.
     void StopRunningTask();
+
+    // The selected task and project, for the history's Add.
+    TaskChoice CurrentChoice() const;
 
     void btAddCategoryClick();
     void btEditCategoryClick();
@@ -50,14 +63,16 @@ public:
     void btTaskListSortClick();
     void gridCategoryCheckBoxClick(int col, int row, bool checked);
 
-    // Read by the order dialogs, the history panel, the stopwatch and the tray menu.
+signals:
+    // The selection or the lists changed.
+    void TaskChoiceChanged(const TaskChoice& choice);
+
+public:
+    // Read by the order dialogs, the stopwatch and the tray menu.
     Grid* gridCategory = nullptr;
     Grid* gridTaskList = nullptr;
 
 private:
-    // One listed task with what its row shows beside the task itself.
-    struct TaskLine;
-
     void BuildCategoryArea(QWidget* area);
     void BuildTaskListArea(QWidget* area);
     void ConnectHandlers();
@@ -70,14 +85,16 @@ private:
     QVector<int> TickedCategoryCodes() const;
     QVector<TaskLine> ReadTaskLines(const QVector<TaskRow>& tasks) const;
     void AppendTaskRow(const TaskLine& line);
-    qint64 StoredDaySeconds(int row) const;
+    void AppendCategoryRow(const CategoryRow& category);
+    TaskLine LineAt(int row) const;
+    CategoryRow CategoryAt(int row) const;
+    void EmitTaskChoice();
     void UpdateCategoryButtons();
     void UpdateTaskButtons();
 
     void gridCategoryDblClick();
     void gridTaskListDblClick();
     bool AskToDelete(const QString& name, const char* questionKey);
-    void ReloadTaskLog();
 
     AppContext& m_context;
     TitleBar* panCategory = nullptr;

@@ -2,11 +2,11 @@
 // boxes. Each reloads what it changed; a store failure is reported and ends the command there.
 #include "ui/tasks/uTaskList.h"
 
-#include "ui/app/AppContext.h"
-#include "ui/grid/Grid.h"
-#include "ui/history/uTaskLog.h"
+#include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
+#include "ui/grid/Grid.h"
 #include "ui/tasks/TaskListColumns.h"
 #include "ui/tasks/uCategoryDlg.h"
 #include "ui/tasks/uCategorySortDlg.h"
@@ -18,11 +18,11 @@
 namespace {
 
 // The row just added is the one with the largest code: codes only grow.
-void SelectNewestRow(Grid& grid, int codeCol)
+template <class CodeOf> void SelectNewestRow(Grid& grid, CodeOf codeOf)
 {
     int newest = -1;
     for (int row = 1; row < grid.RowCount(); ++row) {
-        if (newest < 0 || grid.Cell(codeCol, row).toInt() > grid.Cell(codeCol, newest).toInt())
+        if (newest < 0 || codeOf(row) > codeOf(newest))
             newest = row;
     }
     if (newest > 0)
@@ -40,7 +40,7 @@ void TfrmTaskList::btAddCategoryClick()
     // Selected, so that the next Add of a task goes under it.
     Guarded([this] {
         LoadCategories();
-        SelectNewestRow(*gridCategory, CategoryCol::Code);
+        SelectNewestRow(*gridCategory, [this](int row) { return CategoryAt(row).code; });
     });
 }
 
@@ -51,9 +51,10 @@ void TfrmTaskList::btEditCategoryClick()
         return;
     TfrmCategoryDlg dialog(m_context, this);
     dialog.Mode = TfrmCategoryDlg::ModifyMode;
-    dialog.CategoryName = gridCategory->Cell(CategoryCol::Name, row);
-    dialog.CategoryCode = gridCategory->Cell(CategoryCol::Code, row).toInt();
-    dialog.FontColorText = gridCategory->Cell(CategoryCol::FontColor, row);
+    const CategoryRow category = CategoryAt(row);
+    dialog.CategoryName = category.name;
+    dialog.CategoryCode = category.code;
+    dialog.FontColorText = category.fontColor;
     // The tasks are reloaded too: they are drawn in their project's colour.
     if (dialog.exec() == QDialog::Accepted)
         Guarded([this] { RefreshAll(); });
@@ -64,13 +65,13 @@ void TfrmTaskList::btDeleteCategoryClick()
     const int row = SelectedCategoryRow();
     if (row < 1)
         return;
-    const int code = gridCategory->Cell(CategoryCol::Code, row).toInt();
-    if (!AskToDelete(gridCategory->Cell(CategoryCol::Name, row), "MSG_CONFIRM_DELETE_PROJECT"))
+    const CategoryRow category = CategoryAt(row);
+    if (!AskToDelete(category.name, "MSG_CONFIRM_DELETE_PROJECT"))
         return;
-    Guarded([this, code] {
-        m_context.DataBase->DeleteCategory(code);
+    Guarded([this, &category] {
+        m_context.DataBase->DeleteCategory(category.code);
         RefreshAll();
-        ReloadTaskLog();
+        m_context.Changes->NotifyTasks();
     });
 }
 
@@ -90,13 +91,13 @@ void TfrmTaskList::btAddTaskListClick()
         return;
     TfrmTaskListDlg dialog(m_context, this);
     dialog.Mode = TfrmTaskListDlg::AddMode;
-    dialog.CategoryCode = gridCategory->Cell(CategoryCol::Code, row).toInt();
+    dialog.CategoryCode = CategoryAt(row).code;
     if (dialog.exec() != QDialog::Accepted)
         return;
     Guarded([this] {
         RefreshTasks();
-        SelectNewestRow(*gridTaskList, TaskCol::Code);
-        ReloadTaskLog();
+        SelectNewestRow(*gridTaskList, [this](int row) { return LineAt(row).task.code; });
+        m_context.Changes->NotifyTasks();
     });
 }
 
@@ -107,13 +108,14 @@ void TfrmTaskList::btEditTaskListClick()
         return;
     TfrmTaskListDlg dialog(m_context, this);
     dialog.Mode = TfrmTaskListDlg::ModifyMode;
-    dialog.TaskCode = gridTaskList->Cell(TaskCol::Code, row).toInt();
-    dialog.TaskName = gridTaskList->Cell(TaskCol::Name, row);
-    dialog.CategoryCode = gridTaskList->Cell(TaskCol::CategoryCode, row).toInt();
+    const TaskLine line = LineAt(row);
+    dialog.TaskCode = line.task.code;
+    dialog.TaskName = line.task.name;
+    dialog.CategoryCode = line.task.categoryCode;
     if (dialog.exec() == QDialog::Accepted) {
         Guarded([this] {
             RefreshTasks();
-            ReloadTaskLog();
+            m_context.Changes->NotifyTasks();
         });
     }
 }
@@ -123,13 +125,13 @@ void TfrmTaskList::btDeleteTaskListClick()
     const int row = SelectedTaskRow();
     if (row < 1)
         return;
-    const int code = gridTaskList->Cell(TaskCol::Code, row).toInt();
-    if (!AskToDelete(gridTaskList->Cell(TaskCol::Name, row), "MSG_CONFIRM_DELETE_TASK"))
+    const TaskLine line = LineAt(row);
+    if (!AskToDelete(line.task.name, "MSG_CONFIRM_DELETE_TASK"))
         return;
-    Guarded([this, code] {
-        m_context.DataBase->DeleteTaskList(code);
+    Guarded([this, &line] {
+        m_context.DataBase->DeleteTaskList(line.task.code);
         RefreshTasks();
-        ReloadTaskLog();
+        m_context.Changes->NotifyTasks();
     });
 }
 
@@ -146,15 +148,13 @@ void TfrmTaskList::gridCategoryCheckBoxClick(int col, int row, bool checked)
 {
     if (col != CategoryCol::Tick)
         return;
-    const QString code = gridCategory->Cell(CategoryCol::Code, row);
+    const QString code = QString::number(CategoryAt(row).code);
     if (!Guarded([&] { m_context.DataBase->SetCategorySelected(code, checked); })) {
         gridCategory->SetCheckBox(col, row, !checked); // the box shows what is stored
         return;
     }
+    // The refill tells the history panel, whose Add needs a listed task.
     Guarded([this] { RefreshTasks(); });
-    // The history panel's Add needs a listed task; the list has just changed.
-    if (m_context.frmTaskLog)
-        m_context.frmTaskLog->UpdateButtons();
 }
 
 void TfrmTaskList::gridCategoryDblClick()
@@ -171,11 +171,4 @@ bool TfrmTaskList::AskToDelete(const QString& name, const char* questionKey)
 {
     const QString question = QLatin1Char('[') + name + QStringLiteral("] ") + Text(questionKey);
     return AskYesNo(this, Text("MSG_CONFIRM"), question);
-}
-
-// The panel also stands alone, without a history panel beside it.
-void TfrmTaskList::ReloadTaskLog()
-{
-    if (m_context.frmTaskLog)
-        m_context.frmTaskLog->LoadTaskLog();
 }

@@ -1,6 +1,6 @@
 #include "ui/tasks/uTaskListDlg.h"
 
-#include "ui/app/AppContext.h"
+#include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "ui/widgets/DialogParts.h"

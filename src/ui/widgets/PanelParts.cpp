@@ -114,17 +114,21 @@ void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers)
     grid.setFrameShape(QFrame::NoFrame);
 }
 
-SelectionMemo RememberSelection(const Grid& grid, int codeCol)
+SelectionMemo RememberSelection(const Grid& grid, const CodeOfRow& codeOf)
 {
     const int row = grid.SelectedRow();
-    return { row, row > 0 ? grid.Cell(codeCol, row) : QString() };
+    return { row, row > 0 ? codeOf(row) : 0 };
 }
 
-void RestoreSelection(Grid& grid, int codeCol, const SelectionMemo& memo)
+void RestoreSelection(Grid& grid, const CodeOfRow& codeOf, const SelectionMemo& memo)
 {
     const int lastRow = grid.RowCount() - 1;
     if (lastRow < 1)
         return;
-    const int sameCode = memo.code.isEmpty() ? -1 : grid.FindRow(codeCol, memo.code);
+    int sameCode = -1;
+    for (int row = 1; memo.code != 0 && row <= lastRow && sameCode < 0; ++row) {
+        if (codeOf(row) == memo.code)
+            sameCode = row;
+    }
     grid.SelectRow(sameCode > 0 ? sameCode : std::clamp(memo.row, 1, lastRow));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QLabel>
 #include <QList>
 
@@ -39,9 +41,11 @@ void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers);
 
 // Which row to select after a grid is refilled: the one holding the same code as before, else
 // the same row number within the new rows, else the first row.
+// CodeOf gives a data row's code from its record.
+using CodeOfRow = std::function<int(int row)>;
 struct SelectionMemo {
     int row = -1;
-    QString code;
+    int code = 0;
 };
-SelectionMemo RememberSelection(const Grid& grid, int codeCol);
-void RestoreSelection(Grid& grid, int codeCol, const SelectionMemo& memo);
+SelectionMemo RememberSelection(const Grid& grid, const CodeOfRow& codeOf);
+void RestoreSelection(Grid& grid, const CodeOfRow& codeOf, const SelectionMemo& memo);

@@ -1,10 +1,10 @@
 #include "VelorinConfig.h"
-#include "ui/app/uMain.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/WebAddresses.h"
 #include "core/store/uDataBase.h"
 #include "support/ModalWatcher.h"
 #include "support/TempAppFolder.h"
+#include "ui/app/uMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,8 +66,8 @@ void MainWindowTest::firstShowBuildsEverything()
     QVERIFY(main.Find<QWidget>("frmTaskLog"));
     QVERIFY(main.Find<QWidget>("frmTaskChart"));
     QVERIFY(main.Find<QWidget>("panTaskList")->isAncestorOf(main.Find<QWidget>("frmTaskList")));
-    QVERIFY(!main.window.panTaskName->isVisible());
-    QVERIFY(!main.window.panDurationTime->isVisible());
+    QVERIFY(!main.Find<QWidget>("panTaskName")->isVisible());
+    QVERIFY(!main.Find<QWidget>("panDurationTime")->isVisible());
     QCOMPARE(main.Find<QTabWidget>("pageTaskLog")->currentIndex(), 0);
     QVERIFY(QFile::exists(main.app.File(QStringLiteral("DATA/Velorin.db"))));
 }

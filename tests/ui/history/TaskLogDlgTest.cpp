@@ -1,10 +1,10 @@
-#include "ui/app/AppContext.h"
-#include "ui/history/uTaskLogDlg.h"
+#include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "support/FakeClock.h"
 #include "support/ModalWatcher.h"
 #include "support/TempAppFolder.h"
+#include "ui/history/uTaskLogDlg.h"
 
 #include <QComboBox>
 #include <QDateEdit>

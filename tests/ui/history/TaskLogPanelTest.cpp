@@ -1,9 +1,9 @@
 #include "support/TimingWindow.h"
 
-#include "ui/grid/Grid.h"
 #include "core/formats/DateTimeText.h"
-#include "ui/history/uTaskLog.h"
 #include "support/ModalWatcher.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QComboBox>
@@ -58,7 +58,7 @@ private slots:
     void buttonStates_data();
     void buttonStates();
     void runningRowCountsAndLeads();
-    void stoppedRowAgreesWithItsTimes();
+    void stoppedRowAgreesWithTaskPanel();
     void runningEntryIsRefused_data();
     void runningEntryIsRefused();
     void deleteAsksFirst();
@@ -161,9 +161,10 @@ void TaskLogPanelTest::runningRowCountsAndLeads()
     QCOMPARE(CellOf(grid, 1, 2).barValue, 50);
 }
 
-// The store keeps milliseconds; the row's duration is what its Start and End cells say, after the
-// stop as after a reload.
-void TaskLogPanelTest::stoppedRowAgreesWithItsTimes()
+// The store keeps milliseconds; the row's duration is the stored end minus the stored start with
+// the fraction dropped, after the stop as after a reload, and the task panel counts the same.
+// (12:00:00.700 to 12:01:32.300 is 91.6 s: the whole-second texts would say 92.)
+void TaskLogPanelTest::stoppedRowAgreesWithTaskPanel()
 {
     TimingWindow w(At(2026, 12, 17, 12, 0, 0, 700));
     w.ClickStart(QStringLiteral("Write"));
@@ -172,10 +173,11 @@ void TaskLogPanelTest::stoppedRowAgreesWithItsTimes()
     Grid& grid = w.HistoryGrid();
     for (bool reloaded : { false, true }) {
         if (reloaded)
-            w.Context().frmTaskLog->LoadTaskLog();
+            w.TaskLog().LoadTaskLog();
         QCOMPARE(grid.Cell(2, 1), DateTimeToText(At(2026, 12, 17, 12, 0, 0)));
         QCOMPARE(grid.Cell(3, 1), DateTimeToText(At(2026, 12, 17, 12, 1, 32)));
-        QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:01:32"));
+        QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:01:31"));
+        QCOMPARE(w.TaskGrid().Cell(3, 1), QStringLiteral("00:01:31"));
     }
 }
 
@@ -203,9 +205,9 @@ void TaskLogPanelTest::runningEntryIsRefused()
     w.ClickStart(QStringLiteral("Read"));
     w.Tick(kMinute);
     if (reload)
-        w.Context().frmTaskLog->LoadTaskLog();
+        w.TaskLog().LoadTaskLog();
     Grid& grid = w.HistoryGrid();
-    const int row = grid.FindRow(4, QString::number(w.Tracking().RunningTask.TaskLogCode));
+    const int row = grid.FindRow(4, QString::number(w.Timing().RunningTask().TaskLogCode));
     QCOMPARE(grid.Cell(3, row), QStringLiteral("-"));
     grid.SelectRow(row);
 
@@ -272,7 +274,7 @@ void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
 void TaskLogPanelTest::addTakesThePanelsSelection()
 {
     TimingWindow w(kNoon);
-    w.Context().frmTaskList->gridCategory->SelectRow(1); // Alpha, while the task is of Beta
+    w.TaskList().gridCategory->SelectRow(1); // Alpha, while the task is of Beta
     w.TaskGrid().SelectRow(w.TaskGrid().FindRow(0, QStringLiteral("Ship")));
 
     QString project, task;

@@ -1,7 +1,8 @@
+#include "core/tracking/RunningTask.h"
 #include "support/DialogDriver.h"
+#include "support/FakeClock.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
-#include "support/FakeClock.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QLabel>
@@ -209,15 +210,16 @@ void TaskListPanelTest::runningRowAndItsStop()
     QCOMPARE(colors.textOverRest, QColor(255, 128, 128));
 
     // The stop folds the run into the row's total, and the row loses the running look.
-    f.tracking.RunningTask.TaskCode = 2;
-    f.tracking.RunningTask.StartTime = Today(15).addMSecs(-(90 * 60 + 30) * 1000 - 500);
-    panel->AddRunningTimeToRow();
+    TRunningTask stopped;
+    stopped.TaskCode = 2;
+    stopped.StartTime = Today(15).addMSecs(-(90 * 60 + 30) * 1000 - 500);
+    panel->AddRunningTimeToRow(stopped, Today(15));
     QCOMPARE(ColumnTexts(grid, kTotal), (QStringList{ u"01:00:00"_s, u"01:30:30"_s }));
     QCOMPARE(BarValues(grid), (QList<int>{ 66, 100 }));
     QVERIFY(!IsRunningLook(grid, 2));
 
-    f.tracking.RunningTask.TaskCode = 99; // not listed: nothing to fold
-    panel->AddRunningTimeToRow();
+    stopped.TaskCode = 99; // not listed: nothing to fold
+    panel->AddRunningTimeToRow(stopped, Today(15));
     QCOMPARE(ColumnTexts(grid, kTotal), (QStringList{ u"01:00:00"_s, u"01:30:30"_s }));
 }
 

@@ -1,9 +1,9 @@
 #include "support/TimingWindow.h"
 
-#include "ui/grid/Grid.h"
 #include "core/formats/DateTimeText.h"
-#include "ui/history/uTaskLog.h"
 #include "support/ModalWatcher.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAction>
@@ -91,8 +91,8 @@ void TimingTest::startTickAndStop()
     QVERIFY(w.HeaderShown());
     QCOMPARE(w.HeaderTask(), QStringLiteral("Read"));
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
-    QVERIFY(w.Tracking().TimerRunning);
-    QVERIFY(w.Main().ThreadedTimer->isActive());
+    QVERIFY(w.Timing().TimerRunning());
+    QVERIFY(w.Timing().Timer().isActive());
     QCOMPARE(w.TaskGrid().SelectedRow(), w.TaskGrid().FindRow(0, QStringLiteral("Read")));
     QCOMPARE(w.HistoryGrid().Cell(3, 1), QStringLiteral("-"));
 
@@ -102,12 +102,12 @@ void TimingTest::startTickAndStop()
     QCOMPARE(w.TaskGrid().Cell(3, taskRow), QStringLiteral("00:00:01"));
     QVERIFY(HasRunningColors(w.TaskGrid(), 3, taskRow));
     QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:00:01"));
-    QVERIFY(w.Main().ThreadedTimer->isActive());
+    QVERIFY(w.Timing().Timer().isActive());
 
     w.clock.Advance(41 * kSecond);
     w.ClickStop(QStringLiteral("Read"));
-    QVERIFY(!w.Tracking().TimerRunning);
-    QVERIFY(!w.Main().ThreadedTimer->isActive());
+    QVERIFY(!w.Timing().TimerRunning());
+    QVERIFY(!w.Timing().Timer().isActive());
     QVERIFY(!w.HeaderShown());
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 0, 42));
     // The stopped rows show their final time in the ordinary colours at once.
@@ -131,8 +131,8 @@ void TimingTest::switchEndsTheFirstEntryBeforeTheSecondExists()
     QCOMPARE(w.Entries()[1].start, At(2026, 12, 17, 9, 0, 5));
     QCOMPARE(w.HeaderTask(), QStringLiteral("Ship"));
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.Tracking().RunningTask.TaskCode, 3);
-    QVERIFY(w.Main().ThreadedTimer->isActive());
+    QCOMPARE(w.Timing().RunningTask().TaskCode, 3);
+    QVERIFY(w.Timing().Timer().isActive());
     QCOMPARE(w.HistoryGrid().Cell(3, 1), QStringLiteral("-"));
     QCOMPARE(w.HistoryGrid().Cell(3, 2), DateTimeToText(At(2026, 12, 17, 9, 0, 5)));
 }
@@ -158,21 +158,20 @@ void TimingTest::clicksThatChangeNothing()
     if (timing)
         w.ClickStart(QStringLiteral("Write"));
     w.clock.Advance(kMinute);
-    const TRunningTask before = w.Tracking().RunningTask;
+    const TRunningTask before = w.Timing().RunningTask();
     const QVector<TaskLogRow> entries = w.Entries();
 
     ModalWatcher boxes;
-    w.Context().frmTaskList->gridTaskListButtonClick(
-        col, row == 0 ? w.TaskGrid().FindRow(0, QStringLiteral("Write")) : row);
+    w.TaskList().gridTaskListButtonClick(col, row == 0 ? w.TaskGrid().FindRow(0, QStringLiteral("Write")) : row);
 
     QVERIFY(boxes.Seen().isEmpty());
     QCOMPARE(w.Entries().size(), entries.size());
     if (timing)
         QCOMPARE(w.Entries().first().end, entries.first().end);
-    QCOMPARE(w.Tracking().TimerRunning, timing);
-    QCOMPARE(w.Main().ThreadedTimer->isActive(), timing);
-    QCOMPARE(w.Tracking().RunningTask.TaskLogCode, before.TaskLogCode);
-    QCOMPARE(w.Tracking().RunningTask.StartTime, before.StartTime);
+    QCOMPARE(w.Timing().TimerRunning(), timing);
+    QCOMPARE(w.Timing().Timer().isActive(), timing);
+    QCOMPARE(w.Timing().RunningTask().TaskLogCode, before.TaskLogCode);
+    QCOMPARE(w.Timing().RunningTask().StartTime, before.StartTime);
     QCOMPARE(w.HeaderShown(), timing);
 }
 
@@ -182,10 +181,10 @@ void TimingTest::stopFromAnotherRow()
     w.ClickStart(QStringLiteral("Write"));
     w.clock.Advance(kMinute);
     w.ClickStop(QStringLiteral("Ship"));
-    QVERIFY(!w.Tracking().TimerRunning);
+    QVERIFY(!w.Timing().TimerRunning());
     QCOMPARE(w.Entries().size(), 1);
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 1, 0));
-    QCOMPARE(w.Tracking().RunningTask.TaskCode, 0);
+    QCOMPARE(w.Timing().RunningTask().TaskCode, 0);
 }
 
 void TimingTest::runAcrossMidnight()
@@ -278,9 +277,9 @@ void TimingTest::failures()
     QCOMPARE(boxes.Seen().size(), 1);
     QCOMPARE(boxes.Seen().first().icon, QMessageBox::Critical);
     QVERIFY(boxes.Seen().first().text.contains(QStringLiteral("the disk is full")));
-    QCOMPARE(w.Tracking().TimerRunning, timerRunning);
-    QCOMPARE(w.Main().ThreadedTimer->isActive(), timerRunning);
-    QCOMPARE(w.Tracking().RunningTask.TaskName, runningTask);
+    QCOMPARE(w.Timing().TimerRunning(), timerRunning);
+    QCOMPARE(w.Timing().Timer().isActive(), timerRunning);
+    QCOMPARE(w.Timing().RunningTask().TaskName, runningTask);
     QCOMPARE(w.HeaderShown(), !runningTask.isEmpty());
     if (!runningTask.isEmpty())
         QCOMPARE(w.HeaderTask(), runningTask);
@@ -316,9 +315,9 @@ void TimingTest::endOfTheProgram()
         w.Main().close();
 
     QCOMPARE(watcher.Seen().size(), boxes);
-    QCOMPARE(w.Tracking().TimerRunning, !ended);
+    QCOMPARE(w.Timing().TimerRunning(), !ended);
     QCOMPARE(w.Entries().first().end, ended ? At(2026, 12, 17, 10, 0, 0) : At(2026, 12, 17, 9, 0, 0));
-    QCOMPARE(w.Main().ThreadedTimer->isActive(), !ended);
+    QCOMPARE(w.Timing().Timer().isActive(), !ended);
 }
 
 void TimingTest::exitLeavesTheEntryAsStarted()
@@ -338,7 +337,7 @@ void TimingTest::projectDeletedWhileTimed()
 {
     TimingWindow w(At(2026, 12, 17, 23, 50, 0));
     w.ClickStart(QStringLiteral("Write"));
-    w.Context().frmTaskList->gridCategory->SelectRow(1); // Alpha, the project of "Write"
+    w.TaskList().gridCategory->SelectRow(1); // Alpha, the project of "Write"
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
     QTest::mouseClick(w.Find<QPushButton>("btDeleteCategory"), Qt::LeftButton);
@@ -349,12 +348,12 @@ void TimingTest::projectDeletedWhileTimed()
     // The timing goes on past midnight, and its stop writes nothing for the deleted task.
     w.Tick(20 * kMinute);
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:20:00"));
-    QVERIFY(w.Tracking().TimerRunning);
+    QVERIFY(w.Timing().TimerRunning());
     w.ClickStop(QStringLiteral("Ship"));
     QVERIFY(boxes.Seen().size() == 1);
     QVERIFY(w.Entries().isEmpty());
-    QVERIFY(!w.Tracking().TimerRunning);
-    QCOMPARE(w.Tracking().RunningTask.TaskCode, 0);
+    QVERIFY(!w.Timing().TimerRunning());
+    QCOMPARE(w.Timing().RunningTask().TaskCode, 0);
     QVERIFY(!w.HeaderShown());
 }
 

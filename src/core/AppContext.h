@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class TVelorinDataBase;
+class TTranslationList;
+class TimingSession;
+class StoreChanges;
+struct TSetupInfo;
+
+// The services the windows share, handed to each through its constructor, never held in globals.
+// The main window owns them. It holds no window: panels never reach each other through it.
+struct AppContext {
+    QString AppPath;
+    QString LanguageCode;
+    TVelorinDataBase* DataBase = nullptr;
+    const TTranslationList* Translation = nullptr;
+    TimingSession* Timing = nullptr;
+    StoreChanges* Changes = nullptr;
+    TSetupInfo* SetupInfo = nullptr;
+};

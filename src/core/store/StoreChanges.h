@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+
+// What a command has changed in the store, for the views that show it. A command that changes
+// the store reloads what it shows itself and says so here; the main window connects these
+// signals to the other views' reloads. Timing has signals of its own and never goes through here.
+class StoreChanges : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Projects or tasks were added, renamed, deleted (with their entries) or ticked.
+    void NotifyTasks() { emit TasksChanged(); }
+    // Time entries were added, corrected or deleted by hand.
+    void NotifyEntries() { emit EntriesChanged(); }
+
+signals:
+    void TasksChanged();
+    void EntriesChanged();
+};

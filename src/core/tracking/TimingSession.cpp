@@ -1,0 +1,101 @@
+#include "core/tracking/TimingSession.h"
+
+#include "core/platform/Clock.h"
+#include "core/store/TrackingQueries.h"
+#include "core/store/uDataBase.h"
+#include "core/tracking/Durations.h"
+
+TimingSession::TimingSession(TVelorinDataBase& store, QObject* parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    m_tick.setObjectName(QStringLiteral("ThreadedTimer"));
+    m_tick.setSingleShot(true);
+    m_tick.setInterval(1000);
+    m_tick.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
+    connect(&m_tick, &QTimer::timeout, this, &TimingSession::ThreadedTimerTimer);
+}
+
+void TimingSession::Start(const TaskToTime& task)
+{
+    if (!m_timerRunning) {
+        m_tick.stop();
+        Begin(task);
+        SetTimerRunning(true);
+        return;
+    }
+    if (task.TaskCode == m_running.TaskCode)
+        return;
+    End();
+    try {
+        Begin(task);
+    } catch (...) {
+        // The first task has been stopped: there is nothing left to tick for.
+        SetTimerRunning(false);
+        throw;
+    }
+}
+
+void TimingSession::Stop()
+{
+    if (!m_timerRunning)
+        return;
+    SetTimerRunning(false);
+    End();
+}
+
+void TimingSession::Begin(const TaskToTime& task)
+{
+    // One reading for both ends: two readings could fall on either side of midnight, and the
+    // store would split a run that has not begun.
+    const QDateTime now = Clock::Now();
+    const int entryCode = m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now);
+    m_running.TaskCode = task.TaskCode;
+    m_running.TaskLogCode = entryCode;
+    m_running.TaskName = task.TaskName;
+    m_running.CategoryCode = task.CategoryCode;
+    m_running.StartTime = now;
+    emit Started(m_running);
+}
+
+void TimingSession::End()
+{
+    // Deleting the running task or its project deletes its entry too. Ending it then would only
+    // write rows for a task that is gone (after midnight the store adds the new day's piece).
+    QDateTime end;
+    if (RunningEntryExists(m_store, m_running.TaskLogCode))
+        end = m_store.UpdateTaskLogEndTime(
+            m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
+    else
+        end = std::max(Clock::Now(), m_running.StartTime);
+    const TRunningTask stopped = m_running;
+    m_running = TRunningTask();
+    m_running.StartTime = end;
+    emit Stopped(stopped, end);
+}
+
+void TimingSession::SetTimerRunning(bool running)
+{
+    m_timerRunning = running;
+    if (running)
+        m_tick.start();
+    else
+        m_tick.stop();
+}
+
+qint64 TimingSession::ElapsedNow() const
+{
+    return ElapsedMs(m_running.StartTime, Clock::Now());
+}
+
+void TimingSession::ThreadedTimerTimer()
+{
+    m_tick.stop();
+    try {
+        emit Ticked(ElapsedNow());
+    } catch (...) {
+        // A tick only redraws; one that fails is dropped and the next one draws afresh.
+    }
+    if (m_timerRunning)
+        m_tick.start();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/tracking/RunningTask.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+class TVelorinDataBase;
+
+// The task a start asks for: what the task grid, the stopwatch and the tray menu know of a row.
+struct TaskToTime {
+    int TaskCode = 0;
+    int CategoryCode = 0;
+    QString TaskName;
+};
+
+// The one running task of the program and its one-second tick. Starting writes the entry at once
+// with its end equal to its start; stopping writes its end (split at midnight by the store). Each
+// reads the clock once, through the store, and keeps the moment the store wrote. Windows only
+// listen: the header, the task grid, the history, the stopwatch and the tray connect to the
+// signals; none of them changes the running state.
+class TimingSession : public QObject {
+    Q_OBJECT
+public:
+    explicit TimingSession(TVelorinDataBase& store, QObject* parent = nullptr);
+
+    const TRunningTask& RunningTask() const { return m_running; }
+    bool TimerRunning() const { return m_timerRunning; }
+    bool IsTiming(int taskCode) const { return m_timerRunning && m_running.TaskCode == taskCode; }
+
+    // Starts a task with nothing timed, or switches to it from the running one (which is stopped
+    // first); a start of the running task changes nothing. A store failure is thrown as
+    // StoreError: a failed stop leaves the first task timed, a failed start leaves nothing timed.
+    void Start(const TaskToTime& task);
+    // Stops the running task, if any; the tick stops before the end is written.
+    void Stop();
+
+    // The time since the running task started, from one reading of the clock.
+    qint64 ElapsedNow() const;
+
+    // The tick: recomputes the running time from the clock and hands it to the listeners; the
+    // next tick is armed a second after this one has been shown. It never writes to the store.
+    void ThreadedTimerTimer();
+    const QTimer& Timer() const { return m_tick; }
+
+signals:
+    // The entry has been written; running holds the moment the store wrote as its start.
+    void Started(const TRunningTask& running);
+    // The end has been written (or the entry had gone with its task); end is the stored end.
+    void Stopped(const TRunningTask& stopped, const QDateTime& end);
+    void Ticked(qint64 elapsedMs);
+
+private:
+    void Begin(const TaskToTime& task);
+    void End();
+    void SetTimerRunning(bool running);
+
+    TVelorinDataBase& m_store;
+    TRunningTask m_running;
+    bool m_timerRunning = false;
+    QTimer m_tick;
+};

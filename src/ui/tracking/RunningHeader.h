@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+
+class QFrame;
+class QLabel;
+class TimingSession;
+struct TRunningTask;
+
+// The main window's header boxes for the running task: its name and its running time, shown
+// while a task is timed and hidden otherwise.
+class RunningHeader : public QObject {
+    Q_OBJECT
+public:
+    struct Boxes {
+        QFrame* panTaskName = nullptr;
+        QLabel* lblTaskName = nullptr;
+        QFrame* panDurationTime = nullptr;
+        QLabel* lblDurationTime = nullptr;
+    };
+
+    RunningHeader(const Boxes& boxes, const TimingSession& timing, QObject* parent);
+
+    void ShowRunningHeader(const TRunningTask& running);
+    void HideRunningHeader();
+    void ShowRunningTime(qint64 elapsedMs);
+
+private:
+    Boxes m_boxes;
+};

@@ -1,0 +1,166 @@
+// The running task without any window: start, switch, stop, store failures and clock jumps.
+#include "core/tracking/TimingSession.h"
+
+#include "core/store/StoreError.h"
+#include "support/FakeClock.h"
+#include "support/StoreTestKit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const TaskToTime kWrite{ 1, 1, QStringLiteral("Write") };
+const TaskToTime kShip{ 2, 1, QStringLiteral("Ship") };
+
+struct Session {
+    explicit Session(const QDateTime& now)
+        : clock(now)
+    {
+        store.db().InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+        store.db().InsertTaskList(QStringLiteral("Write"), 1);
+        store.db().InsertTaskList(QStringLiteral("Ship"), 1);
+    }
+    FakeClock clock;
+    StoreUnderTest store;
+    TimingSession timing{ store.db() };
+};
+
+// A trigger that makes every statement of one kind on the entries fail.
+void FailEntries(TVelorinDataBase& db, const char* event)
+{
+    QVERIFY(ExecSql(db,
+        QStringLiteral(
+            "Create Trigger fail_%1 Before %1 On \"TaskLog.DAT\" Begin Select Raise(Abort, 'disk full'); End")
+            .arg(QLatin1String(event))));
+}
+
+} // namespace
+
+class TimingSessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startSwitchStop();
+    void startOfTheRunningTaskChangesNothing();
+    void oneReadingPerStartAndStop();
+    void failures_data();
+    void failures();
+    void tickRecomputesFromTheClock();
+};
+
+void TimingSessionTest::startSwitchStop()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    QSignalSpy started(&s.timing, &TimingSession::Started);
+    QSignalSpy stopped(&s.timing, &TimingSession::Stopped);
+
+    s.timing.Start(kWrite);
+    QVERIFY(s.timing.TimerRunning());
+    QVERIFY(s.timing.Timer().isActive());
+    QCOMPARE(s.timing.RunningTask().TaskName, QStringLiteral("Write"));
+    QCOMPARE(started.size(), 1);
+
+    s.clock.Advance(60'000);
+    s.timing.Start(kShip);
+    QVERIFY(s.timing.TimerRunning());
+    QCOMPARE(s.timing.RunningTask().TaskCode, 2);
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(stopped[0][1].toDateTime(), At(2026, 12, 17, 9, 1));
+
+    s.clock.Advance(30'000);
+    s.timing.Stop();
+    QVERIFY(!s.timing.TimerRunning());
+    QVERIFY(!s.timing.Timer().isActive());
+    QCOMPARE(s.timing.RunningTask().TaskCode, 0);
+    QCOMPARE(StoredEntries(s.store.db()),
+        (QStringList{ QStringLiteral("1/1 ") + Span(At(2026, 12, 17, 9, 0), At(2026, 12, 17, 9, 1)),
+            QStringLiteral("2/1 ") + Span(At(2026, 12, 17, 9, 1), At(2026, 12, 17, 9, 1, 30)) }));
+
+    s.timing.Stop(); // idle: nothing happens
+    QCOMPARE(stopped.size(), 2);
+}
+
+void TimingSessionTest::startOfTheRunningTaskChangesNothing()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    s.timing.Start(kWrite);
+    const TRunningTask before = s.timing.RunningTask();
+    s.clock.Advance(5000);
+    s.timing.Start(kWrite);
+    QCOMPARE(s.timing.RunningTask().TaskLogCode, before.TaskLogCode);
+    QCOMPARE(s.timing.RunningTask().StartTime, before.StartTime);
+    QCOMPARE(StoredEntries(s.store.db()).size(), 1);
+}
+
+// A clock that moves on at every reading: a start at 23:59:59.999 keeps the moment the store
+// wrote, so that the stop after midnight splits the run into two rows.
+void TimingSessionTest::oneReadingPerStartAndStop()
+{
+    Session s(At(2026, 12, 17, 23, 59, 59, 999));
+    s.clock.StepEveryRead(1);
+    s.timing.Start(kWrite);
+    const QDateTime start = s.timing.RunningTask().StartTime;
+    QCOMPARE(start, At(2026, 12, 17, 23, 59, 59, 999));
+
+    s.clock.Set(At(2026, 12, 18, 0, 10));
+    QSignalSpy stopped(&s.timing, &TimingSession::Stopped);
+    s.timing.Stop();
+    const QStringList entries = StoredEntries(s.store.db());
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.last(), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), At(2026, 12, 18, 0, 10)));
+    QCOMPARE(stopped[0][1].toDateTime(), At(2026, 12, 18, 0, 10));
+    QCOMPARE(s.timing.RunningTask().StartTime, At(2026, 12, 18, 0, 10));
+}
+
+void TimingSessionTest::failures_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("failing"); // the statement that fails
+    QTest::addColumn<bool>("timing");
+    QTest::addColumn<int>("runningTask");
+    QTest::newRow("a start that cannot write leaves nothing timed") << "start"
+                                                                    << "INSERT" << false << 0;
+    QTest::newRow("a switch whose stop fails keeps the first task") << "switch"
+                                                                    << "UPDATE" << true << 1;
+    QTest::newRow("a switch whose start fails leaves nothing timed") << "switch"
+                                                                     << "INSERT" << false << 0;
+}
+
+void TimingSessionTest::failures()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, failing);
+    QFETCH(bool, timing);
+    QFETCH(int, runningTask);
+    Session s(At(2026, 12, 17, 9, 0));
+    if (action == QLatin1String("switch"))
+        s.timing.Start(kWrite);
+    FailEntries(s.store.db(), qPrintable(failing));
+    s.clock.Advance(1000);
+    QVERIFY(!StoreErrorOf([&] { s.timing.Start(kShip); }).isEmpty());
+    QCOMPARE(s.timing.TimerRunning(), timing);
+    QCOMPARE(s.timing.Timer().isActive(), timing);
+    QCOMPARE(s.timing.RunningTask().TaskCode, runningTask);
+}
+
+void TimingSessionTest::tickRecomputesFromTheClock()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    QSignalSpy ticked(&s.timing, &TimingSession::Ticked);
+    s.timing.Start(kWrite);
+    s.clock.Advance(2500);
+    s.timing.ThreadedTimerTimer();
+    s.clock.Set(At(2026, 12, 17, 8, 0)); // set back behind the start
+    s.timing.ThreadedTimerTimer();
+    QCOMPARE(ticked.size(), 2);
+    QCOMPARE(ticked[0][0].toLongLong(), 2500);
+    QCOMPARE(ticked[1][0].toLongLong(), 0);
+    QVERIFY(s.timing.Timer().isActive());
+
+    s.timing.Stop();
+    s.timing.ThreadedTimerTimer(); // a tick already on its way when the task stopped
+    QVERIFY(!s.timing.Timer().isActive());
+}
+
+QTEST_GUILESS_MAIN(TimingSessionTest)
+#include "TimingSessionTest.moc"
