@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,11 @@ ModalWatcher::ModalWatcher()
 ModalWatcher::~ModalWatcher()
 {
     delete m_timer;
+    if (!m_unexpected.isEmpty()) {
+        const QByteArray what
+            = (QStringLiteral("unexpected modal window: ") + m_unexpected.join(QStringLiteral(" | "))).toUtf8();
+        QTest::qFail(what.constData(), __FILE__, __LINE__);
+    }
 }
 
 void ModalWatcher::Expect(Answer answer)
@@ -24,26 +30,68 @@ void ModalWatcher::Expect(Answer answer)
     m_answers.append(answer);
 }
 
+void ModalWatcher::Expect(Work work)
+{
+    m_work.append(std::move(work));
+}
+
 void ModalWatcher::Poll()
 {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box || !box->isVisible() || m_answers.isEmpty())
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (m_busy || !dialog || !dialog->isVisible() || dialog == m_current)
         return;
-    SeenBox seen;
-    seen.title = box->windowTitle();
-    seen.text = box->text();
-    seen.icon = box->icon();
-    seen.objectName = box->objectName();
-    if (QPushButton* def = box->defaultButton())
-        seen.defaultButton = box->standardButton(def);
-    m_seen.append(seen);
+    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+        OnBox(*box);
+    else
+        OnDialog(*dialog);
+}
 
+void ModalWatcher::OnBox(QMessageBox& box)
+{
+    SeenBox seen;
+    seen.title = box.windowTitle();
+    seen.text = box.text();
+    seen.icon = box.icon();
+    seen.objectName = box.objectName();
+    if (QPushButton* def = box.defaultButton())
+        seen.defaultButton = box.standardButton(def);
+    m_seen.append(seen);
+    if (m_answers.isEmpty()) {
+        m_unexpected.append(seen.title + QStringLiteral(": ") + seen.text);
+        box.reject();
+        return;
+    }
+    ++m_handled;
     const Answer answer = m_answers.takeFirst();
     if (answer.key != 0)
-        QTest::keyClick(box, Qt::Key(answer.key));
-    else if (QAbstractButton* button = box->button(answer.button))
+        QTest::keyClick(&box, Qt::Key(answer.key));
+    else if (QAbstractButton* button = box.button(answer.button))
         button->click();
     else
-        box->reject();
+        box.reject();
+}
+
+void ModalWatcher::OnDialog(QDialog& dialog)
+{
+    m_current = &dialog;
+    if (m_work.isEmpty()) {
+        m_unexpected.append(dialog.objectName());
+        dialog.reject();
+        return;
+    }
+    m_busy = true;
+    const Work work = m_work.takeFirst();
+    work(dialog);
+    ++m_handled;
+    m_busy = false;
+    // A work that failed half-way leaves its dialog open; the test goes on rather than hang.
+    if (m_current && m_current->isVisible())
+        m_current->reject();
+}
+
+void ClickIn(QWidget& dialog, const char* name)
+{
+    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+    QVERIFY2(button, name);
+    QTest::mouseClick(button, Qt::LeftButton);
 }

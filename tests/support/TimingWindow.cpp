@@ -111,28 +111,3 @@ void TimingWindow::Execute(const QString& sql)
     if (!query.exec(sql))
         QFAIL(qPrintable(query.lastError().text()));
 }
-
-void WhenDialogShows(const std::function<void(QDialog&)>& action)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    auto polls = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, polls, action] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool shown = dialog && dialog->isVisible() && !qobject_cast<QMessageBox*>(dialog);
-        if (!shown && ++*polls < 1000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (shown)
-            action(*dialog);
-    });
-    poll->start();
-}
-
-void ClickIn(QWidget& dialog, const char* name)
-{
-    auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
-    QVERIFY2(button, name);
-    QTest::mouseClick(button, Qt::LeftButton);
-}

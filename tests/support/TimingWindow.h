@@ -2,6 +2,7 @@
 
 #include "core/store/uDataBase.h"
 #include "support/FakeClock.h"
+#include "support/ModalWatcher.h"
 #include "support/TempAppFolder.h"
 #include "ui/app/uMain.h"
 
@@ -57,10 +58,3 @@ private:
 
     std::unique_ptr<TfrmMain> m_window;
 };
-
-// Runs the action on the next modal dialog as soon as it shows (a dialog is not a message box,
-// which ModalWatcher answers).
-void WhenDialogShows(const std::function<void(QDialog&)>& action);
-
-// Clicks a widget found by name in a dialog.
-void ClickIn(QWidget& dialog, const char* name);

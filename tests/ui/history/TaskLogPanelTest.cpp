@@ -257,7 +257,8 @@ void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
 
     QTime shownStart;
     QDate shownDate;
-    WhenDialogShows([&](QDialog& dialog) {
+    ModalWatcher dialogs;
+    dialogs.Expect([&](QDialog& dialog) {
         shownStart = dialog.findChild<QTimeEdit*>(QStringLiteral("dpStartTime"))->time();
         shownDate = dialog.findChild<QDateEdit*>(QStringLiteral("dpStartDate"))->date();
         ClickIn(dialog, "btApply");
@@ -278,7 +279,8 @@ void TaskLogPanelTest::addTakesThePanelsSelection()
     w.TaskGrid().SelectRow(w.TaskGrid().FindRow(0, QStringLiteral("Ship")));
 
     QString project, task;
-    WhenDialogShows([&](QDialog& dialog) {
+    ModalWatcher dialogs;
+    dialogs.Expect([&](QDialog& dialog) {
         project = dialog.findChild<QComboBox*>(QStringLiteral("cbCategoryName"))->currentText();
         task = dialog.findChild<QComboBox*>(QStringLiteral("cbTaskName"))->currentText();
         ClickIn(dialog, "btApply");

@@ -1,5 +1,5 @@
-#include "support/TasksTestKit.h"
 #include "support/ModalWatcher.h"
+#include "support/TasksTestKit.h"
 #include "ui/tasks/uCategoryDlg.h"
 #include "ui/tasks/uTaskListDlg.h"
 #include "ui/widgets/ColorPicker.h"

@@ -1,8 +1,7 @@
-#include "support/DialogDriver.h"
-#include "support/TasksTestKit.h"
-#include "ui/grid/Grid.h"
 #include "support/FakeClock.h"
 #include "support/ModalWatcher.h"
+#include "support/TasksTestKit.h"
+#include "ui/grid/Grid.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QComboBox>
@@ -123,7 +122,7 @@ void TaskListCommandsTest::deleteAsksFirst()
 void TaskListCommandsTest::addProjectThenTaskUnderIt()
 {
     PanelFixture p;
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
         QCOMPARE(dialog.objectName(), QStringLiteral("frmCategoryDlg"));
         TypeName(dialog, "edCategory", QStringLiteral("Gamma"));
@@ -150,7 +149,7 @@ void TaskListCommandsTest::addProjectThenTaskUnderIt()
 void TaskListCommandsTest::editProjectRecoloursItsTasks()
 {
     PanelFixture p;
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Project"));
         QCOMPARE(Child<QLineEdit>(dialog, "edCategory")->text(), QStringLiteral("Alpha"));
@@ -173,7 +172,7 @@ void TaskListCommandsTest::editTaskToUntickedProjectHidesIt()
     QCOMPARE(p.Tasks(), (QStringList{ u"Write"_s, u"Read"_s }));
     ClickCell(*p.panel->gridTaskList, 0, 2);
 
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Task"));
         QCOMPARE(Child<QLineEdit>(dialog, "edTaskName")->text(), QStringLiteral("Read"));
@@ -192,7 +191,7 @@ void TaskListCommandsTest::editTaskToUntickedProjectHidesIt()
 void TaskListCommandsTest::cancelledDialogsChangeNothing()
 {
     PanelFixture p;
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     const auto cancel = [](QDialog& dialog) {
         if (auto* name = dialog.findChild<QLineEdit*>())
             QTest::keyClicks(name, QStringLiteral("changed"));
@@ -212,7 +211,7 @@ void TaskListCommandsTest::cancelledDialogsChangeNothing()
 void TaskListCommandsTest::orderDialogsReloadThePanel()
 {
     PanelFixture p;
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
         ClickCell(*Child<Grid>(dialog, "gridCategory"), 2, 1);
         Press(dialog, "btApply");
@@ -234,7 +233,7 @@ void TaskListCommandsTest::orderDialogsReloadThePanel()
 void TaskListCommandsTest::markupNameStaysText()
 {
     PanelFixture p;
-    DialogDriver dialogs;
+    ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
         TypeName(dialog, "edCategory", kMarkupName);
         Press(dialog, "btApply");
@@ -260,7 +259,7 @@ void TaskListCommandsTest::markupNameStaysText()
     p.Click("btTaskListSort");
     QCOMPARE(ordered, kMarkupName);
 
-    ModalWatcher boxes;
+    ModalWatcher& boxes = dialogs; // one watcher sees every modal window of the test
     boxes.Expect(ModalWatcher::Click(QMessageBox::No));
     ClickCell(*p.panel->gridTaskList, 0, 1);
     p.Click("btDeleteTaskList");

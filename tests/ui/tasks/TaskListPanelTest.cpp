@@ -1,6 +1,6 @@
 #include "core/tracking/RunningTask.h"
-#include "support/DialogDriver.h"
 #include "support/FakeClock.h"
+#include "support/ModalWatcher.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
 #include "ui/tasks/uTaskList.h"
@@ -258,7 +258,7 @@ void TaskListPanelTest::buttonStates()
 
     if (tasks == 0) {
         // With nothing to order or edit, the order buttons and double-clicks open nothing.
-        DialogDriver dialogs;
+        ModalWatcher dialogs;
         if (projects == 0) {
             Child<QToolButton>(*panel, "btCategorySort")->click();
             QTest::mouseDClick(panel->gridCategory->viewport(), Qt::LeftButton, {}, QPoint(40, 10));
