@@ -12,7 +12,9 @@ QString UniqueConnectionName()
     return QStringLiteral("StoreTest%1").arg(++counter);
 }
 
-StoreUnderTest::StoreUnderTest()
+StoreUnderTest::StoreUnderTest(TempAppFolder::Medium medium, int busyTimeoutMs)
+    : m_app(TempAppFolder::Languages::Shipped, medium)
+    , m_busyTimeoutMs(busyTimeoutMs)
 {
     Reopen();
 }
@@ -21,6 +23,7 @@ void StoreUnderTest::Reopen()
 {
     m_db.reset();
     m_db = std::make_unique<TVelorinDataBase>(UniqueConnectionName());
+    m_db->SetBusyTimeoutMs(m_busyTimeoutMs);
     m_db->OpenSession(m_app.Path());
 }
 

@@ -13,7 +13,7 @@
 // a connection.
 class StoreUnderTest {
 public:
-    StoreUnderTest();
+    explicit StoreUnderTest(TempAppFolder::Medium medium = TempAppFolder::Medium::Memory, int busyTimeoutMs = 1500);
     TVelorinDataBase& db() { return *m_db; }
     const TempAppFolder& app() const { return m_app; }
     // Closes the store and opens the same folder with a new store object.
@@ -22,6 +22,7 @@ public:
 
 private:
     TempAppFolder m_app;
+    int m_busyTimeoutMs;
     std::unique_ptr<TVelorinDataBase> m_db;
 };
 

@@ -4,7 +4,20 @@
 #include <QFile>
 #include <QFileInfo>
 
-TempAppFolder::TempAppFolder(Languages languages)
+namespace {
+
+QString FolderTemplate(TempAppFolder::Medium medium)
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (medium == TempAppFolder::Medium::Memory && shm.isDir() && shm.isWritable())
+        return QStringLiteral("/dev/shm/velorin-test-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/velorin-test-XXXXXX");
+}
+
+} // namespace
+
+TempAppFolder::TempAppFolder(Languages languages, Medium medium)
+    : m_dir(FolderTemplate(medium))
 {
     QDir root(m_dir.path());
     for (const char* folder : { "DATA", "SETUP", "TEMP", "LANGUAGE" })

@@ -8,7 +8,10 @@
 class TempAppFolder {
 public:
     enum class Languages { Shipped, None };
-    explicit TempAppFolder(Languages languages = Languages::Shipped);
+    // Memory puts the folder on a RAM file system where there is one (/dev/shm): fresh databases
+    // then cost no disk syncs. Disk keeps it in the system's temporary folder.
+    enum class Medium { Memory, Disk };
+    explicit TempAppFolder(Languages languages = Languages::Shipped, Medium medium = Medium::Memory);
 
     QString Path() const { return m_dir.path(); }
     QString File(const QString& relative) const { return m_dir.filePath(relative); }

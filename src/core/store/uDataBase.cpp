@@ -43,8 +43,9 @@ void TVelorinDataBase::OpenSession(const QString& appPath)
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(DatabasePath());
-    // Wait for a lock 15 times 100 ms at most, then report it, instead of freezing the window.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+    // Wait for a lock a moment (1.5 s unless told otherwise), then report it, instead of freezing
+    // the window.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
     if (!m_db.open())
         throw StoreError(m_db.lastError().text());
 

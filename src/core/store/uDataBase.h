@@ -27,6 +27,9 @@ public:
     // Creates a missing DATA, SETUP or TEMP folder under appPath, opens the database in DATA
     // (rollback journal, synchronous=FULL, temporary files in TEMP) and creates any missing table.
     void OpenSession(const QString& appPath);
+    // How long a statement waits for another program's lock before it fails; set before the
+    // session opens.
+    void SetBusyTimeoutMs(int milliseconds) { m_busyTimeoutMs = milliseconds; }
     bool IsOpen() const;
     QString DatabasePath() const;
 
@@ -99,5 +102,6 @@ private:
     QString m_connectionName;
     QString m_appPath;
     QSqlDatabase m_db;
+    int m_busyTimeoutMs = 1500;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };

@@ -102,9 +102,10 @@ private slots:
         QCOMPARE(TaskTexts(store.db()), QStringList({ u"Task,0"_s }));
     }
 
+    // On a real disk: a durable store's rows outlive the session that wrote them.
     void codesAreNeverReused()
     {
-        StoreUnderTest store;
+        StoreUnderTest store(TempAppFolder::Medium::Disk);
         const QDateTime moment(QDate(2026, 12, 17), QTime(10, 0));
         store.db().InsertTaskLog(1, 1, moment, moment);
         const int last = store.db().InsertTaskLog(1, 1, moment, moment);
@@ -195,7 +196,7 @@ private slots:
 
     void lockedDatabaseReadsButRefusesWrites()
     {
-        StoreUnderTest store;
+        StoreUnderTest store(TempAppFolder::Medium::Memory, 100);
         store.db().InsertCategory(QStringLiteral("Kept"), QStringLiteral("clBlack"));
 
         const QString other = UniqueConnectionName();
