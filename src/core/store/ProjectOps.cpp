@@ -142,3 +142,19 @@ void TVelorinDataBase::DeleteTaskList(int code)
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode=:Code"), code);
     transaction.Commit();
 }
+
+void TVelorinDataBase::SetCategorySortOrders(const QVector<int>& codesInOrder)
+{
+    Transaction transaction(m_db);
+    for (qsizetype i = 0; i < codesInOrder.size(); ++i)
+        SetCategorySortOrder(codesInOrder[i], int(i) + 1);
+    transaction.Commit();
+}
+
+void TVelorinDataBase::SetTaskListSortOrders(const QVector<int>& codesInOrder)
+{
+    Transaction transaction(m_db);
+    for (qsizetype i = 0; i < codesInOrder.size(); ++i)
+        SetTaskListSortOrder(codesInOrder[i], int(i) + 1);
+    transaction.Commit();
+}

@@ -47,11 +47,14 @@ public:
     void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
     void SetCategorySelected(const QString& code, bool ticked);
     void SetCategorySortOrder(int categoryCode, int sortOrder);
+    // The projects' order as 1, 2, 3 ... in one transaction: a failure leaves the old order.
+    void SetCategorySortOrders(const QVector<int>& codesInOrder);
     QString GetCategoryFontColor(int code);
     void DeleteCategory(int code);
     void InsertTaskList(const QString& taskName, int categoryCode);
     void UpdateTaskList(int taskCode, const QString& taskName, int categoryCode);
     void SetTaskListSortOrder(int taskCode, int sortOrder);
+    void SetTaskListSortOrders(const QVector<int>& codesInOrder);
     QString GetTaskName(int code);
     void DeleteTaskList(int code);
 

@@ -142,7 +142,9 @@ void TOrderDlgBase::FormShow()
         m_grid->SetCell(Col::Name, row, m_source.Cell(m_design.sourceNameCol, sourceRow));
         m_grid->SetPictureButton(Col::Up, row, up, kArrowButtonSize);
         m_grid->SetPictureButton(Col::Down, row, down, kArrowButtonSize);
-        m_grid->SetCell(Col::Code, row, m_source.Cell(m_design.sourceCodeCol, sourceRow));
+        const int code = m_design.codeOfRecord(m_source.Model().RowData(sourceRow));
+        m_grid->Model().SetRowData(row, code);
+        m_grid->SetCell(Col::Code, row, QString::number(code));
     }
 }
 
@@ -172,10 +174,10 @@ void TOrderDlgBase::MoveRowByButton(int col, int row)
 
 void TOrderDlgBase::btApplyClick()
 {
-    const bool written = Guarded([this] {
-        for (int row = 1; row < m_grid->RowCount(); ++row)
-            WriteSortOrder(m_grid->Cell(Col::Code, row).toInt(), row);
-    });
+    QVector<int> codes;
+    for (int row = 1; row < m_grid->RowCount(); ++row)
+        codes.append(m_grid->Model().Row<int>(row));
+    const bool written = Guarded([&] { WriteSortOrders(codes); });
     if (written)
         accept();
 }

@@ -24,8 +24,8 @@ public:
         const char* captionKey;
         QString nameHeader;
         const char* nameHeaderKey;
-        int sourceNameCol; // where the panel's grid holds the name and the code
-        int sourceCodeCol;
+        int sourceNameCol; // where the panel's grid shows the name
+        int (*codeOfRecord)(const QVariant& record); // the code in a panel row's record
         int clientHeight;
         int buttonsTop;
     };
@@ -35,7 +35,8 @@ protected:
 
     // Column 1 moves the row up, column 2 down; a row already at that end stays.
     void MoveRowByButton(int col, int row);
-    virtual void WriteSortOrder(int code, int sortOrder) = 0;
+    // Stores the codes' order as 1, 2, 3 ... all or nothing.
+    virtual void WriteSortOrders(const QVector<int>& codesInOrder) = 0;
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -17,7 +17,7 @@ TOrderDlgBase::Design CategoryDesign()
     design.nameHeader = QStringLiteral("Project Name");
     design.nameHeaderKey = "MSG_PROJECT_NAME";
     design.sourceNameCol = CategoryCol::Name;
-    design.sourceCodeCol = CategoryCol::Code;
+    design.codeOfRecord = [](const QVariant& record) { return record.value<CategoryRow>().code; };
     design.clientHeight = 408;
     design.buttonsTop = 370;
     return design;
@@ -37,7 +37,7 @@ void TfrmCategorySortDlg::gridCategoryButtonClick(int col, int row)
     MoveRowByButton(col, row);
 }
 
-void TfrmCategorySortDlg::WriteSortOrder(int code, int sortOrder)
+void TfrmCategorySortDlg::WriteSortOrders(const QVector<int>& codesInOrder)
 {
-    m_context.DataBase->SetCategorySortOrder(code, sortOrder);
+    m_context.DataBase->SetCategorySortOrders(codesInOrder);
 }

@@ -17,7 +17,7 @@ TOrderDlgBase::Design TaskListDesign()
     design.nameHeader = QStringLiteral("Task Name");
     design.nameHeaderKey = "MSG_TASK_NAME";
     design.sourceNameCol = TaskCol::Name;
-    design.sourceCodeCol = TaskCol::Code;
+    design.codeOfRecord = [](const QVariant& record) { return record.value<TaskLine>().task.code; };
     design.clientHeight = 413;
     design.buttonsTop = 373;
     return design;
@@ -38,7 +38,7 @@ void TfrmTaskListSortDlg::gridTaskListButtonClick(int col, int row)
     MoveRowByButton(col, row);
 }
 
-void TfrmTaskListSortDlg::WriteSortOrder(int code, int sortOrder)
+void TfrmTaskListSortDlg::WriteSortOrders(const QVector<int>& codesInOrder)
 {
-    m_context.DataBase->SetTaskListSortOrder(code, sortOrder);
+    m_context.DataBase->SetTaskListSortOrders(codesInOrder);
 }

@@ -14,5 +14,5 @@ public:
     Grid* gridTaskList = nullptr;
 
 protected:
-    void WriteSortOrder(int code, int sortOrder) override;
+    void WriteSortOrders(const QVector<int>& codesInOrder) override;
 };

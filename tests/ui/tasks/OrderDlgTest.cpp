@@ -1,3 +1,5 @@
+#include "support/ModalWatcher.h"
+#include "support/StoreTestKit.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
 #include "ui/tasks/uCategorySortDlg.h"
@@ -54,6 +56,7 @@ private slots:
     void endsDoNotMove();
     void movedTwiceDownThenApplied();
     void cancelWritesNothing();
+    void failedApplyKeepsTheOldOrder();
     void escapeDoesNothingEnterApplies();
     void singleRow();
     void movedRowStaysVisible();
@@ -117,6 +120,24 @@ void OrderDlgTest::cancelWritesNothing()
     o.Click(kUp, 4);
     QTest::mouseClick(Child<QPushButton>(*o.dialog, "btClose"), Qt::LeftButton);
     QCOMPARE(o.dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(o.StoredOrder(), kUntouched);
+}
+
+// The third position cannot be written: the two before it are not kept either, the failure is
+// reported and the dialog stays open.
+void OrderDlgTest::failedApplyKeepsTheOldOrder()
+{
+    ProjectOrder o({ u"A"_s, u"B"_s, u"C"_s, u"D"_s });
+    QVERIFY(ExecSql(o.f.dataBase,
+        u"Create Trigger NoThird Before Update On \"Category.DAT\" When New.SortOrder=3 "
+        u"Begin Select Raise(Abort, 'disk full'); End"_s));
+    o.Click(kDown, 1);
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    QTest::mouseClick(Child<QPushButton>(*o.dialog, "btApply"), Qt::LeftButton);
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY(boxes.Seen().first().text.contains(u"disk full"_s));
+    QVERIFY(o.dialog->isVisible());
     QCOMPARE(o.StoredOrder(), kUntouched);
 }
 
