@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
-  xvfb xauth imagemagick fonts-dejavu-core fonts-nanum ccache
+  xvfb xauth imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
 )
 
 missing=()

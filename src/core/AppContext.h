@@ -18,4 +18,9 @@ struct AppContext {
     TimingSession* Timing = nullptr;
     StoreChanges* Changes = nullptr;
     TSetupInfo* SetupInfo = nullptr;
+
+    // The key's text in the language table (empty without one).
+    QString Text(const char* key) const;
+    // The key's text, or the built-in English text when no language file was read.
+    QString TextOr(const char* key, const QString& builtIn) const;
 };

@@ -1,8 +1,11 @@
 #include "core/store/Transaction.h"
 
 #include "core/store/StoreError.h"
+#include "core/store/StoreLog.h"
 
 #include <QSqlError>
+
+Q_LOGGING_CATEGORY(lcStore, "velorin.store", QtWarningMsg)
 
 Transaction::Transaction(QSqlDatabase& db)
     : m_db(db)
@@ -13,8 +16,10 @@ Transaction::Transaction(QSqlDatabase& db)
 
 Transaction::~Transaction()
 {
-    if (m_open)
-        m_db.rollback();
+    if (!m_open)
+        return;
+    qCDebug(lcStore) << "transaction rolled back";
+    m_db.rollback();
 }
 
 void Transaction::Commit()

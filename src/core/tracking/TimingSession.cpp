@@ -4,6 +4,9 @@
 #include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/Durations.h"
+#include "core/tracking/TrackingLog.h"
+
+Q_LOGGING_CATEGORY(lcTracking, "velorin.tracking", QtWarningMsg)
 
 TimingSession::TimingSession(TVelorinDataBase& store, QObject* parent)
     : QObject(parent)
@@ -55,6 +58,7 @@ void TimingSession::Begin(const TaskToTime& task)
     m_running.TaskName = task.TaskName;
     m_running.CategoryCode = task.CategoryCode;
     m_running.StartTime = now;
+    qCDebug(lcTracking) << "started task" << task.TaskCode << "entry" << entryCode << "at" << now;
     emit Started(m_running);
 }
 
@@ -68,6 +72,7 @@ void TimingSession::End()
             m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
     else
         end = std::max(Clock::Now(), m_running.StartTime);
+    qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
     const TRunningTask stopped = m_running;
     m_running = TRunningTask();
     m_running.StartTime = end;
@@ -95,6 +100,7 @@ void TimingSession::ThreadedTimerTimer()
         emit Ticked(ElapsedNow());
     } catch (...) {
         // A tick only redraws; one that fails is dropped and the next one draws afresh.
+        qCWarning(lcTracking) << "a tick failed and was dropped";
     }
     if (m_timerRunning)
         m_tick.start();

@@ -148,6 +148,43 @@ void Grid::EnableHeaderSorting(bool enabled)
     ShowSortMark();
 }
 
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // A row stays selected while there are rows: a click below the last row or a Ctrl-click on
+    // the selected row leaves the selection as it is, so the buttons always act on a visible row.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const auto command = QTableView::selectionCommand(index, event);
+    if (command.testFlag(QItemSelectionModel::Deselect) || command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return command;
+}
+
+void Grid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    KeepStretchColumnReadable();
+}
+
+// The stretch column (a name) never shrinks below about twelve characters; below that the grid
+// scrolls sideways instead.
+void Grid::KeepStretchColumnReadable()
+{
+    if (m_stretchColumn < 0 || m_stretchColumn >= ColCount())
+        return;
+    QHeaderView* header = horizontalHeader();
+    int others = 0;
+    for (int col = 0; col < ColCount(); ++col) {
+        if (col != m_stretchColumn && !isColumnHidden(col))
+            others += header->sectionSize(col);
+    }
+    const int minimum = fontMetrics().averageCharWidth() * 12 + 6;
+    const bool narrow = viewport()->width() - others < minimum;
+    header->setSectionResizeMode(m_stretchColumn, narrow ? QHeaderView::Fixed : QHeaderView::Stretch);
+    if (narrow)
+        header->resizeSection(m_stretchColumn, minimum);
+}
+
 void Grid::mousePressEvent(QMouseEvent* event)
 {
     QTableView::mousePressEvent(event);
@@ -219,6 +256,7 @@ void Grid::ApplyColumnModes()
     const auto resizable = m_columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed;
     for (int col = 0; col < ColCount(); ++col)
         header->setSectionResizeMode(col, col == m_stretchColumn ? QHeaderView::Stretch : resizable);
+    KeepStretchColumnReadable();
 }
 
 void Grid::ShowSortMark()

@@ -90,6 +90,9 @@ signals:
     void SelectedRowChanged();
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex& index, const QEvent* event = nullptr) const override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -99,6 +102,7 @@ private:
     void ActivateControl(const QModelIndex& index);
     void HeaderClicked(int col);
     void ApplyColumnModes();
+    void KeepStretchColumnReadable();
     void ShowSortMark();
 
     GridModel* m_model;

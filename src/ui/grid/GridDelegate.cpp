@@ -2,10 +2,13 @@
 
 #include "ui/grid/GridModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 namespace {
 
@@ -50,6 +53,27 @@ GridDelegate::GridDelegate(const GridModel& model, QObject* parent)
     : QStyledItemDelegate(parent)
     , m_model(model)
 { }
+
+bool GridDelegate::IsElided(const QStyleOptionViewItem& option, const GridCell& cell)
+{
+    if (cell.kind != CellKind::Text && cell.kind != CellKind::Bar)
+        return false;
+    const int width = option.rect.width() - (cell.kind == CellKind::Text ? 2 * kTextMargin : 0);
+    return QFontMetrics(CellFont(option, cell)).horizontalAdvance(cell.text) > width;
+}
+
+bool GridDelegate::helpEvent(
+    QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const GridCell& cell = m_model.CellAt(index);
+    if (IsElided(option, cell))
+        QToolTip::showText(event->globalPos(), cell.text, view, option.rect);
+    else
+        QToolTip::hideText();
+    return true;
+}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

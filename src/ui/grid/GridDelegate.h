@@ -16,6 +16,11 @@ public:
     GridDelegate(const GridModel& model, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A text cut short with "…" shows its whole text as a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+    // Whether the cell's text is cut short at the cell's width.
+    static bool IsElided(const QStyleOptionViewItem& option, const GridCell& cell);
 
     // Where the cell's check box or button lies; empty for other cells.
     static QRect ControlRect(const QRect& cellRect, const GridCell& cell, const QWidget* widget);

@@ -17,6 +17,9 @@ constexpr int CategoryCode = 6;
 constexpr int StoredSeconds = 7; // end minus start, in whole seconds (dropping the fraction)
 constexpr int Count = 8;
 
+// Start and End are written in a smaller font.
+constexpr qreal TimePointSize = 7;
+
 } // namespace TaskLogColumns
 
 // The record behind a history row: the entry as stored, its task's name, and whether it is the

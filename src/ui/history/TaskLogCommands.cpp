@@ -15,10 +15,11 @@ using namespace TaskLogColumns;
 
 void TfrmTaskLog::btAddTaskLogClick()
 {
-    TfrmTaskLogDlg dialog(m_context, this);
-    dialog.Mode = TfrmTaskLogDlg::AddMode;
-    dialog.TaskCode = m_taskChoice.TaskCode;
-    dialog.CategoryCode = m_taskChoice.CategoryCode;
+    TfrmTaskLogDlg::Input input;
+    input.Mode = TfrmTaskLogDlg::AddMode;
+    input.TaskCode = m_taskChoice.TaskCode;
+    input.CategoryCode = m_taskChoice.CategoryCode;
+    TfrmTaskLogDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();
 }
@@ -29,18 +30,19 @@ void TfrmTaskLog::btEditTaskLogClick()
     if (row < 1)
         return;
     if (IsRunning(row)) {
-        ShowInformation(this, Lookup("MSG_CANNOT_MODIFY_TASK_HISTORY"));
+        ShowInformation(this, m_context.Text("MSG_CANNOT_MODIFY_TASK_HISTORY"));
         return;
     }
-    TfrmTaskLogDlg dialog(m_context, this);
-    dialog.Mode = TfrmTaskLogDlg::ModifyMode;
+    TfrmTaskLogDlg::Input input;
+    input.Mode = TfrmTaskLogDlg::ModifyMode;
     // The dialog works to the second, as the row shows the times.
     const TaskLogRow entry = LineAt(row).entry;
-    dialog.CategoryCode = entry.categoryCode;
-    dialog.TaskCode = entry.taskCode;
-    dialog.TaskLogCode = entry.code;
-    dialog.StartTime = WholeSecond(entry.start);
-    dialog.EndTime = WholeSecond(entry.end);
+    input.CategoryCode = entry.categoryCode;
+    input.TaskCode = entry.taskCode;
+    input.TaskLogCode = entry.code;
+    input.StartTime = WholeSecond(entry.start);
+    input.EndTime = WholeSecond(entry.end);
+    TfrmTaskLogDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();
 }
@@ -51,14 +53,14 @@ void TfrmTaskLog::btDeleteTaskLogClick()
     if (row < 1)
         return;
     if (IsRunning(row)) {
-        ShowInformation(this, Lookup("MSG_CANNOT_DELETE_TASK_HISTORY"));
+        ShowInformation(this, m_context.Text("MSG_CANNOT_DELETE_TASK_HISTORY"));
         return;
     }
     const TaskLogLine line = LineAt(row);
     const int code = line.entry.code;
     const QString question
-        = QLatin1Char('[') + line.taskName + QStringLiteral("] ") + Lookup("MSG_CONFIRM_DELETE_TASK_HISTORY");
-    if (!AskYesNo(this, Lookup("MSG_CONFIRM"), question))
+        = QLatin1Char('[') + line.taskName + QStringLiteral("] ") + m_context.Text("MSG_CONFIRM_DELETE_TASK_HISTORY");
+    if (!AskYesNo(this, m_context.Text("MSG_CONFIRM"), question))
         return;
     if (Guarded([&] { m_context.DataBase->DeleteTaskLog(code); }))
         ReloadAll();

@@ -2,13 +2,17 @@
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
+#include "core/formats/DateTimeText.h"
 #include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
 #include "ui/widgets/PanelParts.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 void TfrmTaskLog::BuildLayout()
 {
@@ -28,6 +32,30 @@ void TfrmTaskLog::BuildLayout()
     column->addWidget(gridTaskLog, 1);
 }
 
+namespace {
+
+// Start and End are as wide as the longest text the user's locale writes: a two-digit day and
+// month, every month's name where the format has one, and every hour of both halves of the day.
+int TimeColumnWidth(QFont font)
+{
+    font.setPointSizeF(TaskLogColumns::TimePointSize);
+    const QFontMetrics metrics(font);
+    const QLocale locale;
+    int widest = 0;
+    const auto measure = [&](const QDate& day, int hour) {
+        widest
+            = std::max(widest, metrics.horizontalAdvance(DateTimeToText(QDateTime(day, QTime(hour, 58, 58)), locale)));
+    };
+    for (int month = 1; month <= 12; ++month)
+        measure(QDate(2026, month, 28), 22);
+    for (int hour = 0; hour < 24; ++hour)
+        measure(QDate(2026, 12, 28), hour);
+    constexpr int kMargins = 2 * 3 + 4;
+    return std::max(120, widest + kMargins);
+}
+
+} // namespace
+
 void TfrmTaskLog::SetUpGrid()
 {
     using namespace TaskLogColumns;
@@ -41,8 +69,9 @@ void TfrmTaskLog::SetUpGrid()
         QStringLiteral("DurationTime") });
     grid.SetColumnWidth(Name, 234);
     grid.SetColumnWidth(Duration, 93);
-    grid.SetColumnWidth(Start, 120);
-    grid.SetColumnWidth(End, 120);
+    const int timeWidth = TimeColumnWidth(grid.font());
+    grid.SetColumnWidth(Start, timeWidth);
+    grid.SetColumnWidth(End, timeWidth);
     for (int col : { Duration, Start, End })
         grid.SetColumnAlignment(col, Qt::AlignHCenter);
     for (int col : { Code, TaskCode, CategoryCode, StoredSeconds })
@@ -52,22 +81,17 @@ void TfrmTaskLog::SetUpGrid()
     grid.EnableHeaderSorting(true);
 }
 
-QString TfrmTaskLog::Lookup(const char* key) const
-{
-    return m_context.Translation ? m_context.Translation->Lookup(QLatin1String(key)) : QString();
-}
-
 void TfrmTaskLog::ApplyLanguage()
 {
     if (!m_context.Translation || !m_context.Translation->Loaded())
         return;
-    panTitle->SetCaption(Lookup("MSG_TASK_HISTORY"));
-    btAddTaskLog->setText(Lookup("MSG_ADD"));
-    btEditTaskLog->setText(Lookup("MSG_EDIT"));
-    btDeleteTaskLog->setText(Lookup("MSG_DELETE"));
+    panTitle->SetCaption(m_context.Text("MSG_TASK_HISTORY"));
+    btAddTaskLog->setText(m_context.Text("MSG_ADD"));
+    btEditTaskLog->setText(m_context.Text("MSG_EDIT"));
+    btDeleteTaskLog->setText(m_context.Text("MSG_DELETE"));
     using namespace TaskLogColumns;
-    gridTaskLog->SetCell(Name, 0, Lookup("MSG_TASK_NAME"));
-    gridTaskLog->SetCell(Duration, 0, Lookup("MSG_DURATION_TIME"));
-    gridTaskLog->SetCell(Start, 0, Lookup("MSG_START_TIME"));
-    gridTaskLog->SetCell(End, 0, Lookup("MSG_END_TIME"));
+    gridTaskLog->SetCell(Name, 0, m_context.Text("MSG_TASK_NAME"));
+    gridTaskLog->SetCell(Duration, 0, m_context.Text("MSG_DURATION_TIME"));
+    gridTaskLog->SetCell(Start, 0, m_context.Text("MSG_START_TIME"));
+    gridTaskLog->SetCell(End, 0, m_context.Text("MSG_END_TIME"));
 }

@@ -24,7 +24,6 @@ namespace {
 
 // The End of the entry being timed; Edit and Delete refuse a row that shows it.
 const QString kRunningEnd = QStringLiteral("-");
-constexpr qreal kTimePointSize = 7;
 
 const BarColors kRunningColors{ { 255, 128, 128 }, { 255, 255, 255 }, { 255, 255, 255 }, { 255, 128, 128 } };
 const BarColors kOrdinaryColors{ { 255, 255, 0 }, { 255, 255, 255 }, { 0, 0, 0 }, { 0, 0, 0 } };
@@ -96,7 +95,7 @@ void TfrmTaskLog::SetTime(int col, int row, const QDateTime& moment)
 {
     gridTaskLog->SetCell(col, row, DateTimeToText(moment));
     gridTaskLog->SetSortKey(col, row, WholeSecond(moment));
-    gridTaskLog->SetFontPointSize(col, row, kTimePointSize);
+    gridTaskLog->SetFontPointSize(col, row, TimePointSize);
 }
 
 void TfrmTaskLog::MarkRunning(int row)

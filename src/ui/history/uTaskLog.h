@@ -46,7 +46,6 @@ private:
     void BuildLayout();
     void SetUpGrid();
     void ApplyLanguage();
-    QString Lookup(const char* key) const;
     void FillRow(int row, const TaskLogRow& entry, const QString& taskName);
     void SetTime(int col, int row, const QDateTime& moment);
     void MarkRunning(int row);

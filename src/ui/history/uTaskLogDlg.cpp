@@ -31,9 +31,10 @@ qint64 WallClockMs(const QDateTime& from, const QDateTime& to)
 
 } // namespace
 
-TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, QWidget* parent)
+TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_input(input)
 {
     setObjectName(QStringLiteral("frmTaskLogDlg"));
     SetDialogFont(this, 12);
@@ -91,11 +92,6 @@ void TfrmTaskLogDlg::BuildLayout()
     setTabOrder(dpEndTime, dpEndDate);
 }
 
-QString TfrmTaskLogDlg::Lookup(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
 void TfrmTaskLogDlg::FormCreate()
 {
     ApplyLanguage();
@@ -105,14 +101,14 @@ void TfrmTaskLogDlg::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    setWindowTitle(Lookup("MSG_ADD_TASK_HISTORY"));
-    panTitle->setText(Lookup("MSG_ADD_TASK_HISTORY"));
-    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
-    lblTaskName->setText(Lookup("MSG_TASK_NAME"));
-    lblStartTime->setText(Lookup("MSG_START_TIME"));
-    lblEndTime->setText(Lookup("MSG_END_TIME"));
-    btApply->setText(Lookup("MSG_ADD"));
-    btClose->setText(Lookup("MSG_CANCEL"));
+    setWindowTitle(m_context.Text("MSG_ADD_TASK_HISTORY"));
+    panTitle->setText(m_context.Text("MSG_ADD_TASK_HISTORY"));
+    lblCategoryName->setText(m_context.Text("MSG_PROJECT_NAME"));
+    lblTaskName->setText(m_context.Text("MSG_TASK_NAME"));
+    lblStartTime->setText(m_context.Text("MSG_START_TIME"));
+    lblEndTime->setText(m_context.Text("MSG_END_TIME"));
+    btApply->setText(m_context.Text("MSG_ADD"));
+    btClose->setText(m_context.Text("MSG_CANCEL"));
 }
 
 void TfrmTaskLogDlg::showEvent(QShowEvent* event)
@@ -124,16 +120,17 @@ void TfrmTaskLogDlg::showEvent(QShowEvent* event)
 void TfrmTaskLogDlg::FormShow()
 {
     Guarded([this] { FillCategories(); });
-    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_TASK_HISTORY" : "MSG_MODIFY_TASK_HISTORY");
+    const QString caption
+        = m_context.Text(m_input.Mode == AddMode ? "MSG_ADD_TASK_HISTORY" : "MSG_MODIFY_TASK_HISTORY");
     setWindowTitle(caption);
     panTitle->setText(caption);
-    btApply->setText(Lookup("MSG_OK"));
-    if (Mode == AddMode)
+    btApply->setText(m_context.Text("MSG_OK"));
+    if (m_input.Mode == AddMode)
         ShowDefaultTimes();
     else
-        ShowTimes(StartTime, EndTime);
-    cbCategoryName->setCurrentIndex(IndexOfCategory(CategoryCode));
-    Guarded([this] { FillTasks(CategoryCode); });
+        ShowTimes(m_input.StartTime, m_input.EndTime);
+    cbCategoryName->setCurrentIndex(IndexOfCategory(m_input.CategoryCode));
+    Guarded([this] { FillTasks(m_input.CategoryCode); });
     btApply->setFocus();
 }
 
@@ -167,7 +164,7 @@ void TfrmTaskLogDlg::FillTasks(int projectCode)
     cbTaskName->clear();
     for (const TaskRow& row : m_context.DataBase->TasksOfCategory(projectCode))
         cbTaskName->addItem(row.name, row.code);
-    cbTaskName->setCurrentIndex(IndexOfTask(TaskCode));
+    cbTaskName->setCurrentIndex(IndexOfTask(m_input.TaskCode));
 }
 
 int TfrmTaskLogDlg::IndexOfCategory(int code) const
@@ -197,7 +194,7 @@ QDateTime TfrmTaskLogDlg::ReadEnd() const
 
 bool TfrmTaskLogDlg::Refuse(const char* key, QWidget* focus)
 {
-    ShowInformation(this, Lookup(key));
+    ShowInformation(this, m_context.Text(key));
     focus->setFocus();
     return false;
 }
@@ -226,10 +223,10 @@ void TfrmTaskLogDlg::btApplyClick()
     const QDateTime start = ReadStart();
     const QDateTime end = ReadEnd();
     const bool written = Guarded([&] {
-        if (Mode == AddMode)
+        if (m_input.Mode == AddMode)
             m_context.DataBase->InsertTaskLog(taskCode, categoryCode, start, end);
         else
-            m_context.DataBase->UpdateTaskLog(TaskLogCode, taskCode, categoryCode, start, end);
+            m_context.DataBase->UpdateTaskLog(m_input.TaskLogCode, taskCode, categoryCode, start, end);
     });
     if (written)
         accept();

@@ -18,15 +18,17 @@ class TfrmTaskLogDlg : public QDialog {
 public:
     enum Mode { AddMode = 1, ModifyMode = 2 };
 
-    TfrmTaskLogDlg(AppContext& context, QWidget* parent);
+    // What the dialog works on, given when it is created.
+    struct Input {
+        int Mode = AddMode;
+        int CategoryCode = 0;
+        int TaskCode = 0;
+        int TaskLogCode = 0;
+        QDateTime StartTime;
+        QDateTime EndTime;
+    };
 
-    // Inputs, set before the dialog is shown.
-    int Mode = AddMode;
-    int CategoryCode = 0;
-    int TaskCode = 0;
-    int TaskLogCode = 0;
-    QDateTime StartTime;
-    QDateTime EndTime;
+    TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent);
 
     void FillCategories();
     void FillTasks(int projectCode);
@@ -52,9 +54,9 @@ private:
     QDateTime ReadStart() const;
     QDateTime ReadEnd() const;
     bool Refuse(const char* key, QWidget* focus);
-    QString Lookup(const char* key) const;
 
     AppContext& m_context;
+    const Input m_input;
     QLabel* panTitle = nullptr;
     QLabel* lblCategoryName = nullptr;
     QLabel* lblTaskName = nullptr;

@@ -101,11 +101,6 @@ void TOrderDlgBase::BuildLayout()
     setFixedSize(QSize(kWidth, m_design.clientHeight).expandedTo(sizeHint()));
 }
 
-QString TOrderDlgBase::Text(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
 void TOrderDlgBase::FormCreate()
 {
     ApplyLanguage();
@@ -115,13 +110,13 @@ void TOrderDlgBase::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    setWindowTitle(Text(m_design.captionKey));
-    panTitle->setText(Text(m_design.captionKey));
-    m_grid->SetCell(Col::Name, 0, Text(m_design.nameHeaderKey));
-    m_grid->SetCell(Col::Up, 0, Text("MSG_UP"));
-    m_grid->SetCell(Col::Down, 0, Text("MSG_DOWN"));
-    btApply->setText(Text("MSG_APPLY"));
-    btClose->setText(Text("MSG_CANCEL"));
+    setWindowTitle(m_context.Text(m_design.captionKey));
+    panTitle->setText(m_context.Text(m_design.captionKey));
+    m_grid->SetCell(Col::Name, 0, m_context.Text(m_design.nameHeaderKey));
+    m_grid->SetCell(Col::Up, 0, m_context.Text("MSG_UP"));
+    m_grid->SetCell(Col::Down, 0, m_context.Text("MSG_DOWN"));
+    btApply->setText(m_context.Text("MSG_APPLY"));
+    btClose->setText(m_context.Text("MSG_CANCEL"));
 }
 
 void TOrderDlgBase::showEvent(QShowEvent* event)

@@ -49,7 +49,6 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormShow();
-    QString Text(const char* key) const;
 
     const Grid& m_source;
     Design m_design;

@@ -15,9 +15,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
+TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, const Input& input, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_input(input)
 {
     setObjectName(QStringLiteral("frmCategoryDlg"));
     SetDialogFont(this, 12);
@@ -56,11 +57,6 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, QWidget* parent)
     setFixedSize(QSize(368, 184).expandedTo(sizeHint()));
 }
 
-QString TfrmCategoryDlg::Lookup(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
 void TfrmCategoryDlg::FormCreate()
 {
     ApplyLanguage();
@@ -70,12 +66,12 @@ void TfrmCategoryDlg::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    setWindowTitle(Lookup("MSG_ADD_PROJECT"));
-    panTitle->setText(Lookup("MSG_ADD_PROJECT"));
-    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
-    lblFontColor->setText(Lookup("MSG_FONT_COLOR"));
-    btApply->setText(Lookup("MSG_ADD"));
-    btClose->setText(Lookup("MSG_CANCEL"));
+    setWindowTitle(m_context.Text("MSG_ADD_PROJECT"));
+    panTitle->setText(m_context.Text("MSG_ADD_PROJECT"));
+    lblCategoryName->setText(m_context.Text("MSG_PROJECT_NAME"));
+    lblFontColor->setText(m_context.Text("MSG_FONT_COLOR"));
+    btApply->setText(m_context.Text("MSG_ADD"));
+    btClose->setText(m_context.Text("MSG_CANCEL"));
 }
 
 void TfrmCategoryDlg::showEvent(QShowEvent* event)
@@ -88,15 +84,15 @@ void TfrmCategoryDlg::showEvent(QShowEvent* event)
 
 void TfrmCategoryDlg::FormShow()
 {
-    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_PROJECT" : "MSG_MODIFY_PROJECT");
+    const QString caption = m_context.Text(m_input.Mode == AddMode ? "MSG_ADD_PROJECT" : "MSG_MODIFY_PROJECT");
     setWindowTitle(caption);
     panTitle->setText(caption);
-    btApply->setText(Lookup("MSG_OK"));
-    if (Mode == AddMode) {
+    btApply->setText(m_context.Text("MSG_OK"));
+    if (m_input.Mode == AddMode) {
         edCategory->clear();
     } else {
-        edCategory->setText(CategoryName);
-        cbFontColor->SetColor(ColorFromText(FontColorText));
+        edCategory->setText(m_input.CategoryName);
+        cbFontColor->SetColor(ColorFromText(m_input.FontColorText));
     }
     edCategory->setFocus();
 }
@@ -104,17 +100,17 @@ void TfrmCategoryDlg::FormShow()
 void TfrmCategoryDlg::btApplyClick()
 {
     if (edCategory->text().trimmed().isEmpty()) {
-        ShowInformation(this, Lookup("MSG_ENTER_ADD_PROJECT_NAME"));
+        ShowInformation(this, m_context.Text("MSG_ENTER_ADD_PROJECT_NAME"));
         edCategory->setFocus();
         return;
     }
     const QString name = edCategory->text();
     const QString color = ColorToText(cbFontColor->Color());
     const bool written = Guarded([&] {
-        if (Mode == AddMode)
+        if (m_input.Mode == AddMode)
             m_context.DataBase->InsertCategory(name, color);
         else
-            m_context.DataBase->UpdateCategory(CategoryCode, name, color);
+            m_context.DataBase->UpdateCategory(m_input.CategoryCode, name, color);
     });
     if (written)
         accept();

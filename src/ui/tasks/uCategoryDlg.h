@@ -15,13 +15,15 @@ class TfrmCategoryDlg : public QDialog {
 public:
     enum Mode { AddMode = 1, ModifyMode = 2 };
 
-    TfrmCategoryDlg(AppContext& context, QWidget* parent);
+    // What the dialog works on, given when it is created.
+    struct Input {
+        int Mode = AddMode;
+        int CategoryCode = 0;
+        QString CategoryName;
+        QString FontColorText;
+    };
 
-    // Inputs, set before the dialog is shown.
-    int Mode = AddMode;
-    int CategoryCode = 0;
-    QString CategoryName;
-    QString FontColorText;
+    TfrmCategoryDlg(AppContext& context, const Input& input, QWidget* parent);
 
     void btApplyClick();
     void btCloseClick();
@@ -33,9 +35,9 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormShow();
-    QString Lookup(const char* key) const;
 
     AppContext& m_context;
+    const Input m_input;
     QLabel* panTitle = nullptr;
     QLabel* lblCategoryName = nullptr;
     QLineEdit* edCategory = nullptr;

@@ -144,16 +144,6 @@ void TfrmTaskList::ConnectHandlers()
     connect(gridTaskList, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
 }
 
-QString TfrmTaskList::Text(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
-QString TfrmTaskList::TextOr(const char* key, const QString& builtIn) const
-{
-    return m_context.Translation->Loaded() ? Text(key) : builtIn;
-}
-
 void TfrmTaskList::RefreshAll()
 {
     ApplyLanguage();
@@ -165,21 +155,21 @@ void TfrmTaskList::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    panCategory->SetCaption(Text("MSG_PROJECT"));
-    panTaskList->SetCaption(Text("MSG_TASKLIST"));
+    panCategory->SetCaption(m_context.Text("MSG_PROJECT"));
+    panTaskList->SetCaption(m_context.Text("MSG_TASKLIST"));
     for (QPushButton* add : { btAddCategory, btAddTaskList })
-        add->setText(Text("MSG_ADD"));
+        add->setText(m_context.Text("MSG_ADD"));
     for (QPushButton* edit : { btEditCategory, btEditTaskList })
-        edit->setText(Text("MSG_EDIT"));
+        edit->setText(m_context.Text("MSG_EDIT"));
     for (QPushButton* del : { btDeleteCategory, btDeleteTaskList })
-        del->setText(Text("MSG_DELETE"));
-    gridCategory->SetCell(CategoryCol::Name, 0, Text("MSG_PROJECT_NAME"));
-    gridTaskList->SetCell(TaskCol::Name, 0, Text("MSG_TASK_NAME"));
-    gridTaskList->SetCell(TaskCol::Start, 0, Text("MSG_START"));
-    gridTaskList->SetCell(TaskCol::Stop, 0, Text("MSG_STOP"));
-    gridTaskList->SetCell(TaskCol::Total, 0, Text("MSG_TOTAL_DURATION_TIME"));
-    btCategorySort->setToolTip(Text("MSG_SORT_ORDER"));
-    btTaskListSort->setToolTip(Text("MSG_SORT_ORDER"));
+        del->setText(m_context.Text("MSG_DELETE"));
+    gridCategory->SetCell(CategoryCol::Name, 0, m_context.Text("MSG_PROJECT_NAME"));
+    gridTaskList->SetCell(TaskCol::Name, 0, m_context.Text("MSG_TASK_NAME"));
+    gridTaskList->SetCell(TaskCol::Start, 0, m_context.Text("MSG_START"));
+    gridTaskList->SetCell(TaskCol::Stop, 0, m_context.Text("MSG_STOP"));
+    gridTaskList->SetCell(TaskCol::Total, 0, m_context.Text("MSG_TOTAL_DURATION_TIME"));
+    btCategorySort->setToolTip(m_context.Text("MSG_SORT_ORDER"));
+    btTaskListSort->setToolTip(m_context.Text("MSG_SORT_ORDER"));
 }
 
 void TfrmTaskList::LoadCategories()
@@ -252,8 +242,9 @@ void TfrmTaskList::AppendTaskRow(const TaskLine& line)
     gridTaskList->Model().SetRowData(row, QVariant::fromValue(line));
     gridTaskList->SetCell(TaskCol::Name, row, line.task.name);
     gridTaskList->SetFontColor(TaskCol::Name, row, ColorFromText(line.colorText));
-    gridTaskList->SetButton(TaskCol::Start, row, TextOr("MSG_START", QStringLiteral("Start")), kStartButtonSize);
-    gridTaskList->SetButton(TaskCol::Stop, row, TextOr("MSG_STOP", QStringLiteral("Stop")), kStopButtonSize);
+    gridTaskList->SetButton(
+        TaskCol::Start, row, m_context.TextOr("MSG_START", QStringLiteral("Start")), kStartButtonSize);
+    gridTaskList->SetButton(TaskCol::Stop, row, m_context.TextOr("MSG_STOP", QStringLiteral("Stop")), kStopButtonSize);
     gridTaskList->SetBar(TaskCol::Total, row, 0, DurationText(line.dayMs));
     gridTaskList->SetCell(TaskCol::Code, row, QString::number(line.task.code));
     gridTaskList->SetCell(TaskCol::CategoryCode, row, QString::number(line.task.categoryCode));

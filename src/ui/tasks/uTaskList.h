@@ -78,9 +78,6 @@ private:
     void ConnectHandlers();
     static Qt::Alignment gridCategoryGetAlignment(int col);
     static Qt::Alignment gridTaskListGetAlignment(int col);
-    QString Text(const char* key) const;
-    // The key's text, or the built-in English text when no language file was read.
-    QString TextOr(const char* key, const QString& builtIn) const;
 
     QVector<int> TickedCategoryCodes() const;
     QVector<TaskLine> ReadTaskLines(const QVector<TaskRow>& tasks) const;

@@ -33,8 +33,9 @@ template <class CodeOf> void SelectNewestRow(Grid& grid, CodeOf codeOf)
 
 void TfrmTaskList::btAddCategoryClick()
 {
-    TfrmCategoryDlg dialog(m_context, this);
-    dialog.Mode = TfrmCategoryDlg::AddMode;
+    TfrmCategoryDlg::Input input;
+    input.Mode = TfrmCategoryDlg::AddMode;
+    TfrmCategoryDlg dialog(m_context, input, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // Selected, so that the next Add of a task goes under it.
@@ -49,13 +50,14 @@ void TfrmTaskList::btEditCategoryClick()
     const int row = SelectedCategoryRow();
     if (row < 1)
         return;
-    TfrmCategoryDlg dialog(m_context, this);
-    dialog.Mode = TfrmCategoryDlg::ModifyMode;
+    TfrmCategoryDlg::Input input;
+    input.Mode = TfrmCategoryDlg::ModifyMode;
     const CategoryRow category = CategoryAt(row);
-    dialog.CategoryName = category.name;
-    dialog.CategoryCode = category.code;
-    dialog.FontColorText = category.fontColor;
+    input.CategoryName = category.name;
+    input.CategoryCode = category.code;
+    input.FontColorText = category.fontColor;
     // The tasks are reloaded too: they are drawn in their project's colour.
+    TfrmCategoryDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         Guarded([this] { RefreshAll(); });
 }
@@ -89,9 +91,10 @@ void TfrmTaskList::btAddTaskListClick()
     const int row = SelectedCategoryRow();
     if (row < 1)
         return;
-    TfrmTaskListDlg dialog(m_context, this);
-    dialog.Mode = TfrmTaskListDlg::AddMode;
-    dialog.CategoryCode = CategoryAt(row).code;
+    TfrmTaskListDlg::Input input;
+    input.Mode = TfrmTaskListDlg::AddMode;
+    input.CategoryCode = CategoryAt(row).code;
+    TfrmTaskListDlg dialog(m_context, input, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Guarded([this] {
@@ -106,12 +109,13 @@ void TfrmTaskList::btEditTaskListClick()
     const int row = SelectedTaskRow();
     if (row < 1)
         return;
-    TfrmTaskListDlg dialog(m_context, this);
-    dialog.Mode = TfrmTaskListDlg::ModifyMode;
+    TfrmTaskListDlg::Input input;
+    input.Mode = TfrmTaskListDlg::ModifyMode;
     const TaskLine line = LineAt(row);
-    dialog.TaskCode = line.task.code;
-    dialog.TaskName = line.task.name;
-    dialog.CategoryCode = line.task.categoryCode;
+    input.TaskCode = line.task.code;
+    input.TaskName = line.task.name;
+    input.CategoryCode = line.task.categoryCode;
+    TfrmTaskListDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted) {
         Guarded([this] {
             RefreshTasks();
@@ -169,6 +173,6 @@ void TfrmTaskList::gridTaskListDblClick()
 
 bool TfrmTaskList::AskToDelete(const QString& name, const char* questionKey)
 {
-    const QString question = QLatin1Char('[') + name + QStringLiteral("] ") + Text(questionKey);
-    return AskYesNo(this, Text("MSG_CONFIRM"), question);
+    const QString question = QLatin1Char('[') + name + QStringLiteral("] ") + m_context.Text(questionKey);
+    return AskYesNo(this, m_context.Text("MSG_CONFIRM"), question);
 }

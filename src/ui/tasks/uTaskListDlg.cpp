@@ -14,9 +14,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
+TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, const Input& input, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
+    , m_input(input)
 {
     setObjectName(QStringLiteral("frmTaskListDlg"));
     SetDialogFont(this, 11);
@@ -57,11 +58,6 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, QWidget* parent)
     setFixedSize(QSize(366, 180).expandedTo(sizeHint()));
 }
 
-QString TfrmTaskListDlg::Lookup(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
 void TfrmTaskListDlg::FormCreate()
 {
     ApplyLanguage();
@@ -71,12 +67,12 @@ void TfrmTaskListDlg::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    setWindowTitle(Lookup("MSG_ADD_TASK"));
-    panTitle->setText(Lookup("MSG_ADD_TASK"));
-    lblCategoryName->setText(Lookup("MSG_PROJECT_NAME"));
-    lblTaskName->setText(Lookup("MSG_TASK_NAME"));
-    btApply->setText(Lookup("MSG_ADD"));
-    btClose->setText(Lookup("MSG_CANCEL"));
+    setWindowTitle(m_context.Text("MSG_ADD_TASK"));
+    panTitle->setText(m_context.Text("MSG_ADD_TASK"));
+    lblCategoryName->setText(m_context.Text("MSG_PROJECT_NAME"));
+    lblTaskName->setText(m_context.Text("MSG_TASK_NAME"));
+    btApply->setText(m_context.Text("MSG_ADD"));
+    btClose->setText(m_context.Text("MSG_CANCEL"));
 }
 
 void TfrmTaskListDlg::showEvent(QShowEvent* event)
@@ -90,12 +86,12 @@ void TfrmTaskListDlg::showEvent(QShowEvent* event)
 void TfrmTaskListDlg::FormShow()
 {
     Guarded([this] { FillCategories(); });
-    const QString caption = Lookup(Mode == AddMode ? "MSG_ADD_TASK" : "MSG_MODIFY_TASK");
+    const QString caption = m_context.Text(m_input.Mode == AddMode ? "MSG_ADD_TASK" : "MSG_MODIFY_TASK");
     setWindowTitle(caption);
     panTitle->setText(caption);
-    btApply->setText(Lookup("MSG_OK"));
-    edTaskName->setText(Mode == AddMode ? QString() : TaskName);
-    cbCategoryName->setCurrentIndex(cbCategoryName->findData(CategoryCode));
+    btApply->setText(m_context.Text("MSG_OK"));
+    edTaskName->setText(m_input.Mode == AddMode ? QString() : m_input.TaskName);
+    cbCategoryName->setCurrentIndex(cbCategoryName->findData(m_input.CategoryCode));
     edTaskName->setFocus();
 }
 
@@ -110,7 +106,7 @@ void TfrmTaskListDlg::FillCategories()
 void TfrmTaskListDlg::btApplyClick()
 {
     if (edTaskName->text().trimmed().isEmpty()) {
-        ShowInformation(this, Lookup("MSG_ENTER_ADD_TASK_NAME"));
+        ShowInformation(this, m_context.Text("MSG_ENTER_ADD_TASK_NAME"));
         edTaskName->setFocus();
         return;
     }
@@ -119,10 +115,10 @@ void TfrmTaskListDlg::btApplyClick()
     const QString name = edTaskName->text();
     const int categoryCode = cbCategoryName->currentData().toInt();
     const bool written = Guarded([&] {
-        if (Mode == AddMode)
+        if (m_input.Mode == AddMode)
             m_context.DataBase->InsertTaskList(name, categoryCode);
         else
-            m_context.DataBase->UpdateTaskList(TaskCode, name, categoryCode);
+            m_context.DataBase->UpdateTaskList(m_input.TaskCode, name, categoryCode);
     });
     if (written)
         accept();

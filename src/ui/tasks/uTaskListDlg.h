@@ -15,13 +15,15 @@ class TfrmTaskListDlg : public QDialog {
 public:
     enum Mode { AddMode = 1, ModifyMode = 2 };
 
-    TfrmTaskListDlg(AppContext& context, QWidget* parent);
+    // What the dialog works on, given when it is created.
+    struct Input {
+        int Mode = AddMode;
+        int TaskCode = 0;
+        QString TaskName;
+        int CategoryCode = 0;
+    };
 
-    // Inputs, set before the dialog is shown.
-    int Mode = AddMode;
-    int TaskCode = 0;
-    QString TaskName;
-    int CategoryCode = 0;
+    TfrmTaskListDlg(AppContext& context, const Input& input, QWidget* parent);
 
     void btApplyClick();
     void btCloseClick();
@@ -34,9 +36,9 @@ private:
     void ApplyLanguage();
     void FormShow();
     void FillCategories();
-    QString Lookup(const char* key) const;
 
     AppContext& m_context;
+    const Input m_input;
     QLabel* panTitle = nullptr;
     QLabel* lblCategoryName = nullptr;
     QComboBox* cbCategoryName = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QFrame;
 class QLabel;
@@ -25,6 +26,12 @@ public:
     void HideRunningHeader();
     void ShowRunningTime(qint64 elapsedMs);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void ShowName();
+
     Boxes m_boxes;
+    QString m_taskName;
 };

@@ -4,10 +4,13 @@
 
 #include "ui/grid/Grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +79,10 @@ private slots:
     void headerClickSorts_data();
     void headerClickSorts();
     void scrollToRowWithTheFirstColumnHidden();
+    void selectionSurvivesClicksBesideTheRows_data();
+    void selectionSurvivesClicksBesideTheRows();
+    void cutTextHasItsWholeTextAsTooltip();
+    void nameColumnKeepsTwelveCharacters();
 };
 
 void GridViewTest::hiddenAndStretchColumnsShareTheWidth()
@@ -307,6 +314,56 @@ void GridViewTest::scrollToRowWithTheFirstColumnHidden()
     QCOMPARE(grid.SelectedRow(), 300);
     grid.SelectRow(0);
     QCOMPARE(grid.SelectedRow(), -1);
+}
+
+void GridViewTest::selectionSurvivesClicksBesideTheRows_data()
+{
+    QTest::addColumn<bool>("belowTheRows");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("a click below the last row") << true << int(Qt::NoModifier);
+    QTest::newRow("a Ctrl-click on the selected row") << false << int(Qt::ControlModifier);
+}
+
+// The panels' buttons act on the selected row: a grid with rows always has one selected.
+void GridViewTest::selectionSurvivesClicksBesideTheRows()
+{
+    QFETCH(bool, belowTheRows);
+    QFETCH(int, modifiers);
+    Grid grid;
+    FillControls(grid);
+    QVERIFY(Show(grid));
+    grid.SelectRow(2);
+    const QPoint at
+        = belowTheRows ? QPoint(CellCentre(grid, 1, 3).x(), grid.viewport()->height() - 5) : CellCentre(grid, 1, 2);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+    QCOMPARE(grid.SelectedRow(), 2);
+}
+
+void GridViewTest::cutTextHasItsWholeTextAsTooltip()
+{
+    Grid grid;
+    FillControls(grid);
+    const QString longName = u"A task whose name is far too long for its narrow column"_s;
+    grid.SetCell(1, 1, longName);
+    QVERIFY(Show(grid));
+    for (int row : { 2, 1 }) { // the row that fits first: a shown tooltip takes a moment to go
+        QHelpEvent help(
+            QEvent::ToolTip, CellCentre(grid, 1, row), grid.viewport()->mapToGlobal(CellCentre(grid, 1, row)));
+        QApplication::sendEvent(grid.viewport(), &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), row == 1 ? longName : QString());
+        QToolTip::hideText();
+    }
+}
+
+void GridViewTest::nameColumnKeepsTwelveCharacters()
+{
+    Grid grid;
+    FillControls(grid);
+    QVERIFY(Show(grid, { 150, 200 }));
+    QVERIFY(grid.columnWidth(1) >= grid.fontMetrics().averageCharWidth() * 12);
+    grid.resize(400, 200);
+    QTest::qWait(0);
+    QCOMPARE(grid.columnWidth(1), grid.viewport()->width() - 20 - 55 - 46);
 }
 
 QTEST_MAIN(GridViewTest)

@@ -35,11 +35,11 @@ struct Fixture {
 
     std::unique_ptr<TfrmTaskLogDlg> Open(int mode, int category, int task)
     {
-        auto dialog = std::make_unique<TfrmTaskLogDlg>(context, nullptr);
-        dialog->Mode = mode;
-        dialog->CategoryCode = category;
-        dialog->TaskCode = task;
-        return dialog;
+        TfrmTaskLogDlg::Input input;
+        input.Mode = mode;
+        input.CategoryCode = category;
+        input.TaskCode = task;
+        return std::make_unique<TfrmTaskLogDlg>(context, input, nullptr);
     }
 
     int EntryCount() { return dataBase.TaskLogsStartingFrom(QDateTime(QDate(2000, 1, 1), QTime(0, 0))).size(); }
@@ -222,10 +222,10 @@ void TaskLogDlgTest::modifyWritesTheSameTimesBack()
     FakeClock clock(At(2026, 12, 17, 18, 0, 0));
     Fixture f;
     const int code = f.dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 0, 0, 0), At(2026, 12, 17, 1, 30, 15));
-    auto dialog = f.Open(TfrmTaskLogDlg::ModifyMode, 2, 3);
-    dialog->TaskLogCode = code;
-    dialog->StartTime = At(2026, 12, 17, 0, 0, 0);
-    dialog->EndTime = At(2026, 12, 17, 1, 30, 15);
+    auto dialog = std::make_unique<TfrmTaskLogDlg>(f.context,
+        TfrmTaskLogDlg::Input{
+            TfrmTaskLogDlg::ModifyMode, 2, 3, code, At(2026, 12, 17, 0, 0, 0), At(2026, 12, 17, 1, 30, 15) },
+        nullptr);
     dialog->show();
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Task History"));

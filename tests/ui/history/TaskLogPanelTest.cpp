@@ -3,6 +3,7 @@
 #include "core/formats/DateTimeText.h"
 #include "support/ModalWatcher.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridDelegate.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
@@ -10,6 +11,8 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -54,6 +57,8 @@ class TaskLogPanelTest : public QObject {
 
 private slots:
     void initTestCase();
+    void timeColumnsFitTheLocalesLongestText_data();
+    void timeColumnsFitTheLocalesLongestText();
     void listsTodayNewestFirst();
     void buttonStates_data();
     void buttonStates();
@@ -321,6 +326,36 @@ void TaskLogPanelTest::headerClickSortsChronologically()
     // The running row moved with its data: the tick still finds it.
     w.Tick(kMinute);
     QCOMPARE(grid.Cell(1, 4), QStringLiteral("00:01:00"));
+}
+
+void TaskLogPanelTest::timeColumnsFitTheLocalesLongestText_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("hour"); // 10 to 12 o'clock have two-digit hours in a 12-hour clock
+    QTest::newRow("Korean, 10 pm") << QLocale(QLocale::Korean, QLocale::SouthKorea) << 22;
+    QTest::newRow("Korean, 11 am") << QLocale(QLocale::Korean, QLocale::SouthKorea) << 11;
+    QTest::newRow("US English, 12 pm") << QLocale(QLocale::English, QLocale::UnitedStates) << 12;
+    QTest::newRow("German, 23 h") << QLocale(QLocale::German, QLocale::Germany) << 23;
+}
+
+void TaskLogPanelTest::timeColumnsFitTheLocalesLongestText()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, hour);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    TimingWindow w(At(2026, 12, 17, 23, 59), [hour](TVelorinDataBase& db) {
+        TimingWindow::TwoProjects(db);
+        db.InsertTaskLog(1, 1, At(2026, 12, 17, hour, 38, 58), At(2026, 12, 17, hour, 58, 58));
+    });
+    Grid& grid = w.HistoryGrid();
+    for (int col : { 2, 3 }) {
+        QStyleOptionViewItem option;
+        option.rect = grid.visualRect(grid.model()->index(0, col));
+        option.font = grid.font();
+        QVERIFY2(!GridDelegate::IsElided(option, *grid.Model().CellAt(col, 1)), qPrintable(grid.Cell(col, 1)));
+    }
 }
 
 QTEST_MAIN(TaskLogPanelTest)

@@ -20,22 +20,25 @@ enum class Kind { Project, Task };
 
 // One of the two dialogs over a fixture with projects "Alpha" (1) and "Beta" (2, unticked) and
 // the task "Write" of Alpha (1).
+// The project or task a modify dialog opens on.
+struct Existing {
+    int code = 0;
+    QString name;
+};
+
 struct DialogFixture {
-    explicit DialogFixture(Kind kind, int mode = 1)
+    explicit DialogFixture(Kind kind, int mode = 1, const Existing& existing = Existing())
         : kind(kind)
     {
         f.AddProject(QStringLiteral("Alpha"));
         f.AddProject(QStringLiteral("Beta"), false);
         f.AddTask(QStringLiteral("Write"), 1);
         if (kind == Kind::Project) {
-            auto* project = new TfrmCategoryDlg(f.context, nullptr);
-            project->Mode = mode;
-            dialog.reset(project);
+            dialog = std::make_unique<TfrmCategoryDlg>(
+                f.context, TfrmCategoryDlg::Input{ mode, existing.code, existing.name, QString() }, nullptr);
         } else {
-            auto* task = new TfrmTaskListDlg(f.context, nullptr);
-            task->Mode = mode;
-            task->CategoryCode = 1;
-            dialog.reset(task);
+            dialog = std::make_unique<TfrmTaskListDlg>(
+                f.context, TfrmTaskListDlg::Input{ mode, existing.code, existing.name, 1 }, nullptr);
         }
     }
 
@@ -234,11 +237,7 @@ void ProjectTaskDlgTest::colourTexts()
     QFETCH(QString, written);
     TasksFixture f;
     const int code = f.AddProject(QStringLiteral("Alpha"), true, storedBefore);
-    TfrmCategoryDlg dialog(f.context, nullptr);
-    dialog.Mode = mode;
-    dialog.CategoryCode = code;
-    dialog.CategoryName = QStringLiteral("Alpha");
-    dialog.FontColorText = storedBefore;
+    TfrmCategoryDlg dialog(f.context, { mode, code, QStringLiteral("Alpha"), storedBefore }, nullptr);
     dialog.show();
     Child<QLineEdit>(dialog, "edCategory")->setText(QStringLiteral("Beta"));
 
@@ -263,8 +262,7 @@ void ProjectTaskDlgTest::projectDialogCaptions()
     QCOMPARE(Child<QPushButton>(*add.dialog, "btApply")->text(), QStringLiteral("OK"));
     QCOMPARE(add.dialog->focusWidget(), add.NameEdit());
 
-    DialogFixture modify(Kind::Project, TfrmCategoryDlg::ModifyMode);
-    static_cast<TfrmCategoryDlg&>(*modify.dialog).CategoryName = QStringLiteral("Alpha");
+    DialogFixture modify(Kind::Project, TfrmCategoryDlg::ModifyMode, { 1, QStringLiteral("Alpha") });
     modify.dialog->show();
     QCOMPARE(modify.dialog->windowTitle(), QStringLiteral("Edit Project"));
     QCOMPARE(modify.NameEdit()->text(), QStringLiteral("Alpha"));
@@ -279,9 +277,10 @@ void ProjectTaskDlgTest::taskDialogListsEveryProjectInTableOrder()
     f.AddProject(QStringLiteral("Gamma"));
     f.dataBase.SetCategorySortOrder(1, 3);
     f.dataBase.SetCategorySortOrder(3, 1);
-    TfrmTaskListDlg dialog(f.context, nullptr);
-    dialog.Mode = TfrmTaskListDlg::AddMode;
-    dialog.CategoryCode = 2;
+    TfrmTaskListDlg::Input input;
+    input.Mode = TfrmTaskListDlg::AddMode;
+    input.CategoryCode = 2;
+    TfrmTaskListDlg dialog(f.context, input, nullptr);
     dialog.show();
 
     auto* projects = Child<QComboBox>(dialog, "cbCategoryName");
@@ -295,10 +294,8 @@ void ProjectTaskDlgTest::taskDialogListsEveryProjectInTableOrder()
 
 void ProjectTaskDlgTest::modifyMovesTaskToAnotherProject()
 {
-    DialogFixture d(Kind::Task, TfrmTaskListDlg::ModifyMode);
+    DialogFixture d(Kind::Task, TfrmTaskListDlg::ModifyMode, { 1, QStringLiteral("Write") });
     auto& dialog = static_cast<TfrmTaskListDlg&>(*d.dialog);
-    dialog.TaskCode = 1;
-    dialog.TaskName = QStringLiteral("Write");
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Task"));
     QCOMPARE(d.NameEdit()->text(), QStringLiteral("Write"));

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTest>
@@ -54,6 +55,7 @@ class TimingTest : public QObject {
 
 private slots:
     void initTestCase();
+    void longTaskNameIsCutInTheHeader();
     void startTickAndStop();
     void switchEndsTheFirstEntryBeforeTheSecondExists();
     void clicksThatChangeNothing_data();
@@ -355,6 +357,21 @@ void TimingTest::projectDeletedWhileTimed()
     QVERIFY(!w.Timing().TimerRunning());
     QCOMPARE(w.Timing().RunningTask().TaskCode, 0);
     QVERIFY(!w.HeaderShown());
+}
+
+// A name too long for the header box ends in "…", and the whole name is its tooltip.
+void TimingTest::longTaskNameIsCutInTheHeader()
+{
+    const QString longName = QStringLiteral("Prepare the quarterly report for the regional offices and the board");
+    TimingWindow w(At(2026, 12, 17, 9, 0), [&](TVelorinDataBase& db) {
+        db.InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+        db.InsertTaskList(longName, 1);
+    });
+    w.ClickStart(longName);
+    auto* label = w.Find<QLabel>("lblTaskName");
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QCOMPARE(label->toolTip(), longName);
 }
 
 QTEST_MAIN(TimingTest)

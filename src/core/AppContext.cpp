@@ -1,0 +1,13 @@
+#include "core/AppContext.h"
+
+#include "core/settings/uTranslation.h"
+
+QString AppContext::Text(const char* key) const
+{
+    return Translation ? Translation->Lookup(QLatin1String(key)) : QString();
+}
+
+QString AppContext::TextOr(const char* key, const QString& builtIn) const
+{
+    return Translation && Translation->Loaded() ? Text(key) : builtIn;
+}
