@@ -1,9 +1,259 @@
 #include "ui/app/TDM.h"
 
+#include "VelorinConfig.h"
+#include "core/settings/SetupFile.h"
+#include "core/settings/uTranslation.h"
+#include "core/tracking/TimingSession.h"
 #include "ui/app/uMain.h"
+#include "ui/tasks/TaskListColumns.h"
+#include "ui/tasks/uTaskList.h"
+#include "ui/tracking/TaskMenu.h"
+#include "ui/tracking/TrayFrames.h"
+#include "ui/tracking/uStopWatch.h"
+#include "ui/widgets/Logo.h"
 
-TDM::TDM(TfrmMain& frmMain)
-    : m_frmMain(frmMain)
+#include <QActionGroup>
+#include <QApplication>
+#include <QMenu>
+
+namespace {
+
+constexpr int kBalloonMs = 5000;
+constexpr int kBalloonWaitMs = 50;
+constexpr int kBalloonMaxWaits = 20;
+
+QString MenuText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+} // namespace
+
+TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
+    : TrayPopupMenu(std::make_unique<QMenu>())
+    , m_frmMain(frmMain)
+    , m_trayAvailable(std::move(trayAvailable))
+    , m_programIcon(VelorinIcon())
 {
     setObjectName(QStringLiteral("DM"));
+    for (int frame = 0; frame < kTrayFrameCount; ++frame)
+        m_frames.append(TrayIconFrame(frame));
+    TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
+    TrayIcon = new QSystemTrayIcon(m_programIcon, this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    TrayIcon->setToolTip(QStringLiteral("Velorin"));
+    TrayIcon->setContextMenu(TrayPopupMenu.get());
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            pRestoreClick();
+    });
+
+    BalloonKillTimer.setObjectName(QStringLiteral("BalloonKillTimer"));
+    BalloonKillTimer.setSingleShot(true);
+    BalloonKillTimer.setInterval(kBalloonMs);
+    connect(&BalloonKillTimer, &QTimer::timeout, this, &TDM::BalloonKillTimerTimer);
+    BalloonWaitTimer.setInterval(kBalloonWaitMs);
+    connect(&BalloonWaitTimer, &QTimer::timeout, this, &TDM::ShowBalloonWhenPlaced);
+
+    connect(&m_frmMain, &TfrmMain::WindowMinimized, this, &TDM::TrayIconMinimizeApp);
+    TimingSession& timing = m_frmMain.Timing();
+    connect(&timing, &TimingSession::Ticked, this, [this] { AnimateTrayIcon(!MainWindowOnScreen()); });
+    connect(&timing, &TimingSession::Stopped, this, [this] { AnimateTrayIcon(false); });
+}
+
+TDM::~TDM()
+{
+    delete frmStopWatch;
+    // The icon refers to the menu: it goes first.
+    delete TrayIcon;
+}
+
+QString TDM::TextOr(const char* key, const QString& builtIn) const
+{
+    const TTranslationList* translation = m_frmMain.Context().Translation;
+    return translation && translation->Loaded() ? translation->Lookup(QLatin1String(key)) : builtIn;
+}
+
+void TDM::TrayIconMinimizeApp()
+{
+    // Without a tray the window must stay reachable: it is minimised as any other window.
+    if (!m_trayAvailable())
+        return;
+    TrayIcon->show();
+    // Hidden once the minimise has been handled: the taskbar button goes with the window.
+    QTimer::singleShot(0, &m_frmMain, [this] {
+        if (TrayIcon->isVisible())
+            m_frmMain.hide();
+    });
+    if (QSystemTrayIcon::supportsMessages()) {
+        m_balloonWaits = 0;
+        BalloonWaitTimer.start();
+    }
+    RebuildTrayMenu();
+    if (m_frmMain.Context().SetupInfo->StopWatch)
+        ShowStopWatch(true);
+}
+
+void TDM::ShowBalloonWhenPlaced()
+{
+    // An XEmbed tray places a new icon a moment after it is shown; until then the icon sits at the
+    // screen's corner, and so would the balloon.
+    const bool placed = TrayIcon->geometry().topLeft() != QPoint(0, 0);
+    if (!placed && ++m_balloonWaits < kBalloonMaxWaits)
+        return;
+    BalloonWaitTimer.stop();
+    if (!TrayIcon->isVisible())
+        return;
+    TrayIcon->showMessage(
+        QStringLiteral("Velorin"), QStringLiteral(VELORIN_VERSION_TEXT), QSystemTrayIcon::Information, kBalloonMs);
+    BalloonKillTimer.start();
+}
+
+void TDM::BalloonKillTimerTimer()
+{
+    BalloonKillTimer.stop();
+    // Qt has no call to take a balloon away: the one it draws itself (on XEmbed trays) is closed
+    // here; a notification server takes its own away at the time-out the message carried.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QBalloonTip"))
+            window->close();
+    }
+}
+
+void TDM::TrayIconRestoreApp()
+{
+    BalloonWaitTimer.stop();
+    TrayIcon->hide();
+    AnimateTrayIcon(false);
+}
+
+void TDM::pRestoreClick()
+{
+    ShowStopWatch(false);
+    RestoreMainWindow();
+    TrayIconRestoreApp();
+}
+
+void TDM::RestoreMainWindow()
+{
+    m_frmMain.setWindowState(m_frmMain.windowState() & ~Qt::WindowMinimized);
+    m_frmMain.show();
+    m_frmMain.raise();
+    m_frmMain.activateWindow();
+}
+
+void TDM::pConfigClick()
+{
+    m_frmMain.mConfigClick();
+}
+
+void TDM::pExitClick()
+{
+    // As the main menu's Exit: no question, and a running task is not stopped.
+    m_frmMain.mExitClick();
+}
+
+void TDM::StopWatchItemClick(bool checked)
+{
+    ShowStopWatch(checked);
+}
+
+void TDM::TrayTaskClick(QAction* item)
+{
+    TfrmTaskList* tasks = m_frmMain.TaskListPanel();
+    if (!tasks)
+        return;
+    // A task no longer listed cannot be started: nothing happens.
+    const int row = tasks->FindTaskRow(TaskItemCode(*item));
+    if (row >= 1)
+        tasks->gridTaskListButtonClick(TaskCol::Start, row);
+    const TimingSession& timing = m_frmMain.Timing();
+    CheckTrayTask(timing.RunningTask().TaskCode);
+    if (frmStopWatch && timing.TimerRunning())
+        frmStopWatch->SetTaskCaption(timing.RunningTask().TaskName);
+}
+
+QAction* TDM::AddFixedItem(const char* name, const char* key, const QString& builtIn)
+{
+    QAction* item = TrayPopupMenu->addAction(MenuText(TextOr(key, builtIn)));
+    item->setObjectName(QLatin1String(name));
+    return item;
+}
+
+void TDM::RebuildTrayMenu()
+{
+    TrayPopupMenu->clear();
+    delete m_taskGroup;
+    m_taskGroup = new QActionGroup(TrayPopupMenu.get());
+    connect(m_taskGroup, &QActionGroup::triggered, this, &TDM::TrayTaskClick);
+
+    QAction* first = TrayPopupMenu->addSeparator();
+    connect(AddFixedItem("pRestore", "MSG_RESTORE_APPLICATION", QStringLiteral("Restore")), &QAction::triggered, this,
+        &TDM::pRestoreClick);
+    TrayPopupMenu->addSeparator();
+    connect(AddFixedItem("pConfig", "MSG_PREFERENCES", QStringLiteral("Preferences")), &QAction::triggered, this,
+        &TDM::pConfigClick);
+    TrayPopupMenu->addSeparator();
+    StopWatchItem = AddFixedItem("StopWatchItem", "MSG_SHOW_STOPWATCH", QStringLiteral("Show Stopwatch"));
+    StopWatchItem->setCheckable(true);
+    StopWatchItem->setChecked(m_frmMain.Context().SetupInfo->StopWatch);
+    connect(StopWatchItem, &QAction::triggered, this, &TDM::StopWatchItemClick);
+    TrayPopupMenu->addSeparator();
+    connect(AddFixedItem("pExit", "MSG_EXIT", QStringLiteral("Exit")), &QAction::triggered, this, &TDM::pExitClick);
+
+    if (TfrmTaskList* tasks = m_frmMain.TaskListPanel())
+        InsertTaskItems(
+            *TrayPopupMenu, first, *m_taskGroup, *tasks->gridTaskList, m_frmMain.Timing().RunningTask().TaskCode);
+}
+
+void TDM::CheckTrayTask(int taskCode)
+{
+    if (!m_taskGroup)
+        return;
+    for (QAction* item : m_taskGroup->actions()) {
+        if (TaskItemCode(*item) == taskCode) {
+            item->setChecked(true);
+            return;
+        }
+    }
+}
+
+void TDM::ShowStopWatch(bool show)
+{
+    if (!show) {
+        if (frmStopWatch)
+            frmStopWatch->close();
+        return;
+    }
+    TfrmTaskList* tasks = m_frmMain.TaskListPanel();
+    if (frmStopWatch || !tasks)
+        return;
+    auto* watch = new TfrmStopWatch(m_frmMain.Timing(), *tasks, *m_frmMain.Context().Translation);
+    frmStopWatch = watch;
+    connect(watch, &TfrmStopWatch::TaskPicked, this, &TDM::CheckTrayTask);
+    connect(watch, &TfrmStopWatch::Closed, this, [this, watch] {
+        if (frmStopWatch == watch)
+            frmStopWatch = nullptr;
+        if (StopWatchItem)
+            StopWatchItem->setChecked(false);
+    });
+    watch->show();
+}
+
+bool TDM::MainWindowOnScreen() const
+{
+    return m_frmMain.isVisible() && !m_frmMain.isMinimized();
+}
+
+void TDM::AnimateTrayIcon(bool on)
+{
+    on = on && TrayIcon->isVisible();
+    if (on) {
+        TrayIcon->setIcon(m_frames[m_frame]);
+        m_frame = (m_frame + 1) % kTrayFrameCount;
+    } else if (m_animated) {
+        TrayIcon->setIcon(m_programIcon);
+        m_frame = 0;
+    }
+    m_animated = on;
 }

@@ -1,16 +1,73 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QMenu;
 class TfrmMain;
+class TfrmStopWatch;
 
 // The tray module: created after the main window, it puts the program into the notification area
-// when the main window is minimised.
+// when the main window is minimised. The icon's menu lists the tasks (picking one starts it) and
+// offers Restore, Preferences, the stopwatch switch and Exit; a double-click brings the window
+// back. Where the desktop has no tray, minimising stays an ordinary minimise.
 class TDM : public QObject {
     Q_OBJECT
 public:
-    explicit TDM(TfrmMain& frmMain);
+    using TrayCheck = std::function<bool()>;
+    explicit TDM(TfrmMain& frmMain, TrayCheck trayAvailable = &QSystemTrayIcon::isSystemTrayAvailable);
+    ~TDM() override;
+
+    void TrayIconMinimizeApp();
+    void TrayIconRestoreApp();
+    void BalloonKillTimerTimer();
+    void pRestoreClick();
+    void pConfigClick();
+    void pExitClick();
+    void StopWatchItemClick(bool checked);
+    void TrayTaskClick(QAction* item);
+
+    void RebuildTrayMenu();
+    // Opens a new stopwatch (when none is open) or closes the open one.
+    void ShowStopWatch(bool show);
+    // Gives the check mark to the task item tagged with the code, if there is one.
+    void CheckTrayTask(int taskCode);
+
+    // The tick's step for the icon: it turns through its frames, one per tick, while the main
+    // window is off the screen; otherwise it shows the program's icon.
+    void AnimateTrayIcon(bool on);
+    bool Animated() const { return m_animated; }
+
+    QSystemTrayIcon* TrayIcon = nullptr;
+    std::unique_ptr<QMenu> TrayPopupMenu;
+    QTimer BalloonKillTimer;
+    // Waits for the tray to give a new icon its place before the balloon points at it.
+    QTimer BalloonWaitTimer;
+    // The open stopwatch, emptied whenever it closes, by any path.
+    QPointer<TfrmStopWatch> frmStopWatch;
 
 private:
+    bool MainWindowOnScreen() const;
+    void ShowBalloonWhenPlaced();
+    void RestoreMainWindow();
+    QAction* AddFixedItem(const char* name, const char* key, const QString& builtIn);
+    QString TextOr(const char* key, const QString& builtIn) const;
+
     TfrmMain& m_frmMain;
+    TrayCheck m_trayAvailable;
+    QActionGroup* m_taskGroup = nullptr;
+    QAction* StopWatchItem = nullptr;
+    QIcon m_programIcon;
+    QList<QIcon> m_frames;
+    bool m_animated = false;
+    int m_balloonWaits = 0;
+    int m_frame = 0;
 };

@@ -9,10 +9,12 @@
 #include "ui/app/MainHeader.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/overview/uTaskChart.h"
+#include "ui/settings/uConfig.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/RunningHeader.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -266,6 +268,16 @@ void TfrmMain::ConnectPanels()
     history->SetTaskChoice(tasks->CurrentChoice());
 }
 
+void TfrmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (isMinimized() && !(change->oldState() & Qt::WindowMinimized))
+        emit WindowMinimized();
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
     if (m_sessionEnding || FormCloseQuery())
@@ -299,7 +311,11 @@ bool TfrmMain::StopTimingForShutdown()
     return Guarded([this] { m_timing.Stop(); });
 }
 
-void TfrmMain::mConfigClick() { }
+void TfrmMain::mConfigClick()
+{
+    TfrmConfig frmConfig(m_context, this);
+    frmConfig.exec();
+}
 
 void TfrmMain::mHelpClick()
 {
@@ -311,7 +327,11 @@ void TfrmMain::mGoUrlClick()
     UrlOpener::Open(QUrl(HomeAddress(m_context.LanguageCode)));
 }
 
-void TfrmMain::About1Click() { }
+void TfrmMain::About1Click()
+{
+    TfrmAbout frmAbout(*m_translation, this);
+    frmAbout.exec();
+}
 
 void TfrmMain::mExitClick()
 {

@@ -33,6 +33,8 @@ public:
 
     AppContext& Context() { return m_context; }
     TimingSession& Timing() { return m_timing; }
+    // The task panel, for the tray menu and the stopwatch; null until the first show built it.
+    TfrmTaskList* TaskListPanel() const { return m_frmTaskList; }
 
     // True when the first show failed; the program then ends with exit code 1.
     bool ShowFailed() const { return m_showFailed; }
@@ -47,7 +49,12 @@ public slots:
     void About1Click();
     void mExitClick();
 
+signals:
+    // The window was minimised: the tray module takes over from here.
+    void WindowMinimized();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

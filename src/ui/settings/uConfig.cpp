@@ -1,0 +1,107 @@
+#include "ui/settings/uConfig.h"
+
+#include "core/AppContext.h"
+#include "core/settings/SetupFile.h"
+#include "core/settings/uTranslation.h"
+#include "ui/widgets/DialogParts.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Logo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text)
+{
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(true);
+    return box;
+}
+
+} // namespace
+
+TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
+    : QDialog(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("frmConfig"));
+    SetDialogFont(this, 12);
+    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowIcon(VelorinIcon());
+
+    panTitle = MakeTitleBand(this);
+    panTitle->setText(QStringLiteral("Preferences"));
+    ckAutoStart = MakeCheckBox(this, "ckAutoStart", QStringLiteral("Run at Windows startup"));
+    ckStopWatch = MakeCheckBox(this, "ckStopWatch", QStringLiteral("Show the stopwatch when the program is minimized"));
+    btApply = MakeDialogButton(this, "btApply", QStringLiteral("Apply"));
+    btApply->setDefault(true);
+    btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
+    connect(btApply, &QPushButton::clicked, this, &TfrmConfig::btApplyClick);
+    connect(btClose, &QPushButton::clicked, this, &TfrmConfig::btCloseClick);
+
+    auto* fields = new QVBoxLayout;
+    fields->setContentsMargins(32, 18, 10, 10);
+    fields->setSpacing(14);
+    fields->addWidget(ckAutoStart);
+    fields->addWidget(ckStopWatch);
+    StackDialog(this, panTitle, fields, btApply, btClose);
+
+    FormCreate();
+    // Wider only when translated texts need it.
+    setFixedSize(QSize(366, 179).expandedTo(sizeHint()));
+}
+
+QString TfrmConfig::Lookup(const char* key) const
+{
+    return m_context.Translation->Lookup(QLatin1String(key));
+}
+
+void TfrmConfig::FormCreate()
+{
+    ApplyLanguage();
+}
+
+void TfrmConfig::ApplyLanguage()
+{
+    if (!m_context.Translation->Loaded())
+        return;
+    setWindowTitle(Lookup("MSG_PREFERENCES"));
+    panTitle->setText(Lookup("MSG_PREFERENCES"));
+    ckAutoStart->setText(Lookup("MSG_RUN_WINDOW_START"));
+    ckStopWatch->setText(Lookup("MSG_SHOW_STOPWATCH_MINIMIZED"));
+    btApply->setText(Lookup("MSG_APPLY"));
+    btClose->setText(Lookup("MSG_CANCEL"));
+}
+
+void TfrmConfig::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmConfig::FormShow()
+{
+    ckAutoStart->setChecked(m_context.SetupInfo->AutoStart);
+    ckStopWatch->setChecked(m_context.SetupInfo->StopWatch);
+}
+
+void TfrmConfig::btApplyClick()
+{
+    TSetupInfo& setup = *m_context.SetupInfo;
+    setup.AutoStart = ckAutoStart->isChecked();
+    setup.StopWatch = ckStopWatch->isChecked();
+    ApplyAutoStart(setup, m_context.AppPath);
+    if (Guarded([&] { WriteSetup(setup, SetupFilePath(m_context.AppPath)); }))
+        accept();
+}
+
+void TfrmConfig::btCloseClick()
+{
+    reject();
+}

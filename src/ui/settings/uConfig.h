@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+// The preferences: start at logon, and open the stopwatch when the main window goes to the tray.
+// Apply takes both into the settings, brings the autostart entry in line and writes setup.ini;
+// Cancel, Escape and the close box change nothing. A setup.ini that cannot be written is
+// reported and the dialog stays open.
+class TfrmConfig : public QDialog {
+    Q_OBJECT
+public:
+    TfrmConfig(AppContext& context, QWidget* parent);
+
+    void btApplyClick();
+    void btCloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormCreate();
+    void ApplyLanguage();
+    void FormShow();
+    QString Lookup(const char* key) const;
+
+    AppContext& m_context;
+    QLabel* panTitle = nullptr;
+    QCheckBox* ckAutoStart = nullptr;
+    QCheckBox* ckStopWatch = nullptr;
+    QPushButton* btApply = nullptr;
+    QPushButton* btClose = nullptr;
+};

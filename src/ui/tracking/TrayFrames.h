@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The tray icon's four animation frames, 16 by 16 points (with 2x pictures): a small gold
+// stopwatch whose hand turns a quarter turn from one frame to the next.
+constexpr int kTrayFrameCount = 4;
+QIcon TrayIconFrame(int index);

@@ -1,0 +1,309 @@
+#include "ui/tracking/uStopWatch.h"
+
+#include "core/settings/uTranslation.h"
+#include "core/tracking/Durations.h"
+#include "core/tracking/TimingSession.h"
+#include "ui/tasks/TaskListColumns.h"
+#include "ui/tasks/uTaskList.h"
+#include "ui/tracking/StopWatchPictures.h"
+#include "ui/tracking/TaskMenu.h"
+#include "ui/widgets/ImageButton.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const QSize kClientSize(232, 57);
+constexpr int kSnapDistance = 10;
+const QString kSelectTask = QStringLiteral("Select a Task");
+
+QFont FontOf(const QStringList& families, int pixels, bool bold = false)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+int SnapAxis(int position, int size, int low, int high, int distance)
+{
+    if (std::abs(position - low) <= distance)
+        return low;
+    if (std::abs(position + size - high) <= distance)
+        return high - size;
+    return position;
+}
+
+} // namespace
+
+QPoint SnapToEdges(const QRect& window, const QRect& area, int distance)
+{
+    const int right = area.x() + area.width();
+    const int bottom = area.y() + area.height();
+    return { SnapAxis(window.x(), window.width(), area.x(), right, distance),
+        SnapAxis(window.y(), window.height(), area.y(), bottom, distance) };
+}
+
+TfrmStopWatch::TfrmStopWatch(
+    TimingSession& timing, TfrmTaskList& taskList, const TTranslationList& translation, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_timing(timing)
+    , m_taskList(taskList)
+    , m_translation(translation)
+{
+    setObjectName(QStringLiteral("frmStopWatch"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The main window is hidden while the stopwatch is open: closing it must not end the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(kClientSize);
+    setFont(FontOf({ QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans") }, 11));
+    BuildControls();
+    setMask(StopWatchFace(1, true).createMaskFromColor(kStopWatchKeyColor, Qt::MaskInColor));
+
+    m_snapTimer.setSingleShot(true);
+    m_snapTimer.setInterval(150);
+    connect(&m_snapTimer, &QTimer::timeout, this, &TfrmStopWatch::SnapToScreenEdges);
+    connect(&m_timing, &TimingSession::Ticked, this, [this](qint64 ms) { lblTime->setText(DurationText(ms)); });
+    connect(&m_timing, &TimingSession::Started, this, [this] { lblTime->setText(DurationText(0)); });
+    ApplyLanguage();
+}
+
+void TfrmStopWatch::BuildControls()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    MainImage = new QLabel(this);
+    MainImage->setObjectName(QStringLiteral("MainImage"));
+    MainImage->setGeometry(QRect(QPoint(0, 0), kClientSize));
+    MainImage->setPixmap(StopWatchFace(ratio, false));
+    MainImage->installEventFilter(this);
+
+    lblTime = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTime->setObjectName(QStringLiteral("lblTime"));
+    lblTime->setGeometry(29, 25, 97, 25);
+    lblTime->setAlignment(Qt::AlignCenter);
+    lblTime->setFont(FontOf({ QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman") }, 21, true));
+    lblTime->setStyleSheet(QStringLiteral("color: rgb(39,163,249);"));
+    // The face under the time still moves the window.
+    lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    lblTaskName = new QLabel(this);
+    lblTaskName->setObjectName(QStringLiteral("lblTaskName"));
+    lblTaskName->setTextFormat(Qt::PlainText);
+    lblTaskName->setGeometry(18, 13, 116, 12);
+    lblTaskName->setAlignment(Qt::AlignCenter);
+    lblTaskName->setStyleSheet(QStringLiteral("color: rgb(39,163,249);"));
+    lblTaskName->setCursor(Qt::PointingHandCursor);
+    lblTaskName->installEventFilter(this);
+    ShowTask(kSelectTask, QString(), 0);
+
+    btStartWatch = new TImageButton(this);
+    btStartWatch->setObjectName(QStringLiteral("btStartWatch"));
+    btStartWatch->setGeometry(165, 20, 12, 18);
+    btStartWatch->SetUpPict(StartWatchPicture(ratio, false));
+    btStartWatch->SetDownPict(StartWatchPicture(ratio, true));
+    connect(btStartWatch, &TImageButton::Clicked, this, &TfrmStopWatch::btStartWatchClick);
+
+    btStopWatch = new TImageButton(this);
+    btStopWatch->setObjectName(QStringLiteral("btStopWatch"));
+    btStopWatch->setGeometry(199, 22, 12, 15);
+    btStopWatch->SetUpPict(StopWatchPicture(ratio, false));
+    btStopWatch->SetDownPict(StopWatchPicture(ratio, true));
+    connect(btStopWatch, &TImageButton::Clicked, this, &TfrmStopWatch::btStopWatchClick);
+
+    PopupStopWatch = new QMenu(this);
+    PopupStopWatch->setObjectName(QStringLiteral("PopupStopWatch"));
+    SetButtonsIdle();
+}
+
+QString TfrmStopWatch::TextOr(const char* key, const QString& builtIn) const
+{
+    return m_translation.Loaded() ? m_translation.Lookup(QLatin1String(key)) : builtIn;
+}
+
+void TfrmStopWatch::ApplyLanguage()
+{
+    if (m_translation.Loaded())
+        SetTaskCaption(m_translation.Lookup(QStringLiteral("MSG_SELECT_TASK")));
+}
+
+void TfrmStopWatch::ShowTask(const QString& name, const QString& hint, int tag)
+{
+    SetTaskCaption(name);
+    lblTaskName->setToolTip(hint);
+    m_taskTag = tag;
+}
+
+void TfrmStopWatch::SetTaskCaption(const QString& name)
+{
+    lblTaskName->setText(lblTaskName->fontMetrics().elidedText(name, Qt::ElideRight, lblTaskName->width()));
+}
+
+void TfrmStopWatch::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmStopWatch::FormShow()
+{
+    if (const QScreen* area = screen()) {
+        const QRect work = area->availableGeometry();
+        move(work.x() + work.width() - width(), work.y() + work.height() - height());
+    }
+    if (m_timing.TimerRunning()) {
+        const TRunningTask& running = m_timing.RunningTask();
+        ShowTask(running.TaskName, running.TaskName, running.TaskCode);
+        SetButtonsRunning();
+    } else {
+        ShowTask(TextOr("MSG_SELECT_TASK", kSelectTask),
+            TextOr("MSG_PLEASE_SELECT_TASK", QStringLiteral("Choose the task to time, then press Start.")), 0);
+        SetButtonsIdle();
+    }
+}
+
+void TfrmStopWatch::closeEvent(QCloseEvent* event)
+{
+    // From here on nothing writes into the window: it is freed as soon as the event loop runs.
+    disconnect(&m_timing, nullptr, this, nullptr);
+    PopupStopWatch->close();
+    emit Closed();
+    QWidget::closeEvent(event);
+}
+
+void TfrmStopWatch::SetButtonsIdle()
+{
+    btStartWatch->setCursor(Qt::PointingHandCursor);
+    btStartWatch->SetEnabled(true);
+    btStopWatch->setCursor(Qt::ArrowCursor);
+    btStopWatch->SetEnabled(false);
+}
+
+void TfrmStopWatch::SetButtonsRunning()
+{
+    btStartWatch->setCursor(Qt::ArrowCursor);
+    btStartWatch->SetEnabled(false);
+    btStopWatch->setCursor(Qt::PointingHandCursor);
+    btStopWatch->SetEnabled(true);
+}
+
+void TfrmStopWatch::SetButtonsFromTiming()
+{
+    if (m_timing.TimerRunning())
+        SetButtonsRunning();
+    else
+        SetButtonsIdle();
+}
+
+void TfrmStopWatch::FillTaskMenu()
+{
+    PopupStopWatch->clear();
+    delete m_taskGroup;
+    m_taskGroup = new QActionGroup(PopupStopWatch);
+    connect(m_taskGroup, &QActionGroup::triggered, this, &TfrmStopWatch::TaskMenuItemClick);
+    InsertTaskItems(*PopupStopWatch, nullptr, *m_taskGroup, *m_taskList.gridTaskList, m_timing.RunningTask().TaskCode);
+}
+
+void TfrmStopWatch::TaskMenuItemClick(QAction* item)
+{
+    const QString name = TaskItemName(*item);
+    ShowTask(name, name, TaskItemCode(*item));
+    StartAtTaggedRow();
+}
+
+void TfrmStopWatch::btStartWatchClick()
+{
+    if (m_timing.TimerRunning() || m_taskTag == 0)
+        return;
+    StartAtTaggedRow();
+}
+
+void TfrmStopWatch::StartAtTaggedRow()
+{
+    // A task no longer listed cannot be started from here: nothing happens.
+    const int row = m_taskList.FindTaskRow(m_taskTag);
+    if (row >= 1) {
+        m_taskList.gridTaskListButtonClick(TaskCol::Start, row);
+        emit TaskPicked(m_timing.RunningTask().TaskCode);
+    }
+    SetButtonsFromTiming();
+}
+
+void TfrmStopWatch::btStopWatchClick()
+{
+    if (!m_timing.TimerRunning())
+        return;
+    m_taskList.gridTaskListButtonClick(TaskCol::Stop, m_taskList.FindTaskRow(m_taskTag));
+    SetButtonsFromTiming();
+}
+
+bool TfrmStopWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (watched == MainImage && event->type() == QEvent::MouseButtonPress)
+        return MainImageMouseDown(mouse);
+    if (watched == MainImage && event->type() == QEvent::MouseMove)
+        return MainImageMouseMove(mouse);
+    if (watched == MainImage && event->type() == QEvent::MouseButtonRelease && m_dragOffset) {
+        m_dragOffset.reset();
+        SnapToScreenEdges();
+        return true;
+    }
+    if (watched == lblTaskName && event->type() == QEvent::MouseButtonPress)
+        return lblTaskNameMouseDown(mouse);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmStopWatch::MainImageMouseDown(QMouseEvent* event)
+{
+    // The window system moves the window as by its caption; where it cannot, the window follows
+    // the mouse itself.
+    QWindow* window = windowHandle();
+    if (!window || !window->startSystemMove())
+        m_dragOffset = event->globalPosition().toPoint() - pos();
+    return true;
+}
+
+bool TfrmStopWatch::MainImageMouseMove(QMouseEvent* event)
+{
+    if (!m_dragOffset)
+        return false;
+    move(event->globalPosition().toPoint() - *m_dragOffset);
+    return true;
+}
+
+bool TfrmStopWatch::lblTaskNameMouseDown(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return true;
+    FillTaskMenu();
+    const QPoint at = event->globalPosition().toPoint();
+    PopupStopWatch->popup(at - QPoint(PopupStopWatch->sizeHint().width() / 2, 0));
+    return true;
+}
+
+void TfrmStopWatch::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // The window system's move gives no end: the window snaps once the moves have paused.
+    if (isVisible() && !m_dragOffset)
+        m_snapTimer.start();
+}
+
+void TfrmStopWatch::SnapToScreenEdges()
+{
+    const QScreen* area = screen();
+    if (!area)
+        return;
+    const QPoint snapped = SnapToEdges(frameGeometry(), area->availableGeometry(), kSnapDistance);
+    if (snapped != pos())
+        move(snapped);
+}

@@ -1,0 +1,51 @@
+#include "ui/widgets/ImageButton.h"
+
+#include <QMouseEvent>
+
+TImageButton::TImageButton(QWidget* parent)
+    : QLabel(parent)
+{
+    Show(m_upPict);
+    SetEnabled(false);
+}
+
+void TImageButton::SetEnabled(bool enabled)
+{
+    Show(enabled ? m_upPict : m_disPict);
+    m_enabled = enabled;
+}
+
+void TImageButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_leftDown = true;
+        if (m_enabled) {
+            Show(m_downPict);
+            m_pressed = true;
+        }
+    }
+    event->accept();
+}
+
+void TImageButton::mouseMoveEvent(QMouseEvent* event)
+{
+    // The press grabbed the mouse, so moves keep coming here while the pointer is outside.
+    if (m_enabled && m_pressed && !rect().contains(event->position().toPoint()))
+        Show(m_upPict);
+    event->accept();
+}
+
+void TImageButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool left = event->button() == Qt::LeftButton;
+    if (left && m_leftDown && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    if (left) {
+        m_leftDown = false;
+        // The click may have disabled the button: its disabled picture then stays.
+        if (m_enabled)
+            Show(m_upPict);
+    }
+    m_pressed = false;
+    event->accept();
+}

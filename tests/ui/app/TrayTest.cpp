@@ -1,0 +1,310 @@
+#include "ui/app/TDM.h"
+
+#include "core/settings/SetupFile.h"
+#include "support/TimingWindow.h"
+#include "ui/tracking/uStopWatch.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+// A main window with its tray module. Whether the desktop has a tray is the test's choice.
+struct TrayFixture {
+    explicit TrayFixture(bool trayAvailable = true, const TimingWindow::Seed& seed = TimingWindow::TwoProjects)
+        : w(At(2026, 12, 17, 9, 0, 0), seed)
+        , DM(w.Main(), [trayAvailable] { return trayAvailable; })
+    { }
+    TSetupInfo& Setup() { return *w.Context().SetupInfo; }
+    void Minimise()
+    {
+        w.Main().showMinimized();
+        QCoreApplication::processEvents();
+    }
+    QAction* Item(const QString& text)
+    {
+        for (QAction* item : DM.TrayPopupMenu->actions()) {
+            if (item->text() == text)
+                return item;
+        }
+        return nullptr;
+    }
+    QAction* Named(const char* name) { return DM.TrayPopupMenu->findChild<QAction*>(QLatin1String(name)); }
+    // The menu as "text", "-" for a separator and "*text" for a checked item, joined by commas.
+    QString MenuLines()
+    {
+        QStringList lines;
+        for (const QAction* item : DM.TrayPopupMenu->actions()) {
+            if (item->isSeparator())
+                lines << QStringLiteral("-");
+            else
+                lines << (item->isChecked() ? QStringLiteral("*") : QString()) + item->text();
+        }
+        return lines.join(QLatin1Char(','));
+    }
+    QString StopWatchCaption() { return DM.frmStopWatch->findChild<QLabel*>(QStringLiteral("lblTaskName"))->text(); }
+
+    TimingWindow w;
+    TDM DM;
+};
+
+void NoTasks(TVelorinDataBase&) { }
+
+void TasksWithAmpersand(TVelorinDataBase& dataBase)
+{
+    dataBase.InsertCategory(QStringLiteral("R&D"), QStringLiteral("clBlack"));
+    dataBase.InsertTaskList(QStringLiteral("Tests & fixes"), 1);
+}
+
+const QString kFixedItems = QStringLiteral("-,Restore,-,Preferences,-,*Show Stopwatch,-,Exit");
+
+} // namespace
+
+class TrayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void withoutTrayMinimisingStaysOrdinary();
+    void minimisingHandsOverToTheTray();
+    void settingOffOpensNoStopwatchUntilAsked();
+    void menuLists_data();
+    void menuLists();
+    void checkTrayTaskMovesTheCheckMark();
+    void pickingATaskStartsItAndNamesItInTheStopwatch();
+    void pickingTheRunningTaskChangesNothing();
+    void restoreBringsTheWindowBack();
+    void everyCloseEmptiesTheStopwatch_data();
+    void everyCloseEmptiesTheStopwatch();
+    void iconAnimatesWhileTheWindowIsHidden();
+    void exitDoesNotStopTheTask();
+    void preferencesAndAboutOpenTheirDialogs();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void TrayTest::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void TrayTest::withoutTrayMinimisingStaysOrdinary()
+{
+    TrayFixture f(false);
+    QVERIFY(f.Setup().StopWatch);
+    f.Minimise();
+    QVERIFY(f.w.Main().isMinimized());
+    QVERIFY(f.w.Main().isVisible());
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+    QVERIFY(!f.DM.frmStopWatch);
+    QVERIFY(f.DM.TrayPopupMenu->actions().isEmpty());
+}
+
+void TrayTest::minimisingHandsOverToTheTray()
+{
+    TrayFixture f;
+    f.Minimise();
+    QVERIFY(f.DM.TrayIcon->isVisible());
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin"));
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    QVERIFY(f.DM.frmStopWatch);
+    QVERIFY(f.DM.frmStopWatch->isVisible());
+    QVERIFY(f.Named("StopWatchItem")->isChecked());
+}
+
+void TrayTest::settingOffOpensNoStopwatchUntilAsked()
+{
+    TrayFixture f;
+    f.Setup().StopWatch = false;
+    f.Minimise();
+    QVERIFY(!f.DM.frmStopWatch);
+    QAction* item = f.Named("StopWatchItem");
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(f.DM.frmStopWatch);
+    QVERIFY(f.DM.frmStopWatch->isVisible());
+    item->trigger();
+    QVERIFY(!f.DM.frmStopWatch);
+    QVERIFY(!f.Setup().StopWatch);
+    QVERIFY(!QFile::exists(SetupFilePath(f.w.app.Path())));
+}
+
+void TrayTest::menuLists_data()
+{
+    QTest::addColumn<TimingWindow::Seed>("seed");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("no tasks: a separator first") << TimingWindow::Seed(NoTasks) << QString() << kFixedItems;
+    QTest::newRow("the running task checked") << TimingWindow::Seed(TimingWindow::TwoProjects) << QStringLiteral("Read")
+                                              << QStringLiteral("Write,*Read,Ship,") + kFixedItems;
+    QTest::newRow("names as plain text") << TimingWindow::Seed(TasksWithAmpersand) << QString()
+                                         << QStringLiteral("Tests && fixes,") + kFixedItems;
+}
+
+void TrayTest::menuLists()
+{
+    QFETCH(TimingWindow::Seed, seed);
+    QFETCH(QString, running);
+    QFETCH(QString, menu);
+    TrayFixture f(true, seed);
+    if (!running.isEmpty())
+        f.w.ClickStart(running);
+    f.Minimise();
+    QCOMPARE(f.MenuLines(), menu);
+}
+
+void TrayTest::checkTrayTaskMovesTheCheckMark()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    f.DM.CheckTrayTask(3);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    f.DM.CheckTrayTask(0); // no task item has it
+    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+}
+
+void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    const int tagBefore = f.DM.frmStopWatch->TaskTag();
+    f.w.Tick(3000);
+    f.Item(QStringLiteral("Ship"))->trigger();
+    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Entries().size(), 2);
+    QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 3));
+    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    // Only the caption: the stopwatch still remembers its own task.
+    QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
+    QCOMPARE(f.DM.frmStopWatch->TaskTag(), tagBefore);
+}
+
+void TrayTest::pickingTheRunningTaskChangesNothing()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Read"));
+    f.Minimise();
+    f.w.Tick(2000);
+    f.Item(QStringLiteral("Read"))->trigger();
+    QCOMPARE(f.w.Entries().size(), 1);
+    QVERIFY(f.w.Timing().IsTiming(2));
+}
+
+void TrayTest::restoreBringsTheWindowBack()
+{
+    TrayFixture f;
+    f.Minimise();
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    f.Named("pRestore")->trigger();
+    QVERIFY(f.w.Main().isVisible());
+    QVERIFY(!f.w.Main().isMinimized());
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+    QVERIFY(!f.DM.frmStopWatch);
+}
+
+void TrayTest::everyCloseEmptiesTheStopwatch_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Restore") << QStringLiteral("Restore");
+    QTest::newRow("the menu's switch") << QStringLiteral("switch");
+    QTest::newRow("the window system's close") << QStringLiteral("system close");
+}
+
+void TrayTest::everyCloseEmptiesTheStopwatch()
+{
+    QFETCH(QString, how);
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    QPointer<TfrmStopWatch> watch = f.DM.frmStopWatch.data();
+    QVERIFY(watch);
+    QPointer<QLabel> time = watch->findChild<QLabel*>(QStringLiteral("lblTime"));
+    QPointer<QLabel> caption = watch->findChild<QLabel*>(QStringLiteral("lblTaskName"));
+    if (how == QLatin1String("Restore"))
+        f.Named("pRestore")->trigger();
+    else if (how == QLatin1String("switch"))
+        f.Named("StopWatchItem")->trigger();
+    else
+        watch->windowHandle()->close();
+
+    QVERIFY(!f.DM.frmStopWatch);
+    QVERIFY(!f.Named("StopWatchItem")->isChecked());
+    // Until it is freed, neither the tick nor the tray menu writes into it.
+    f.w.Tick(5000);
+    f.Item(QStringLiteral("Ship"))->trigger();
+    QCOMPARE(time->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(caption->text(), QStringLiteral("Write"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+    f.w.Tick(1000);
+    QVERIFY(f.w.Timing().IsTiming(3));
+}
+
+void TrayTest::iconAnimatesWhileTheWindowIsHidden()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.w.Tick(1000);
+    QVERIFY(!f.DM.Animated()); // the window is on the screen
+    f.Minimise();
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    f.w.Tick(1000);
+    QVERIFY(f.DM.Animated());
+    const qint64 frame = f.DM.TrayIcon->icon().cacheKey();
+    f.w.Tick(1000);
+    QVERIFY(f.DM.TrayIcon->icon().cacheKey() != frame);
+
+    f.w.Timing().Stop();
+    QVERIFY(!f.DM.Animated());
+
+    f.w.ClickStart(QStringLiteral("Read"));
+    f.w.Tick(1000);
+    QVERIFY(f.DM.Animated());
+    f.Named("pRestore")->trigger();
+    QVERIFY(!f.DM.Animated());
+    f.w.Tick(1000);
+    QVERIFY(!f.DM.Animated());
+}
+
+void TrayTest::exitDoesNotStopTheTask()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    f.w.Tick(60 * 1000);
+    QTimer::singleShot(0, f.Named("pExit"), &QAction::trigger);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(f.w.Timing().TimerRunning());
+    QCOMPARE(f.w.Entries().size(), 1);
+    QCOMPARE(f.w.Entries().first().end, f.w.Entries().first().start);
+}
+
+void TrayTest::preferencesAndAboutOpenTheirDialogs()
+{
+    TrayFixture f;
+    f.Minimise();
+    QString seen;
+    WhenDialogShows([&](QDialog& dialog) {
+        seen = dialog.objectName();
+        dialog.reject();
+    });
+    f.Named("pConfig")->trigger();
+    QCOMPARE(seen, QStringLiteral("frmConfig"));
+
+    WhenDialogShows([&](QDialog& dialog) {
+        seen = dialog.objectName();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    f.w.Main().About1Click();
+    QCOMPARE(seen, QStringLiteral("frmAbout"));
+}
+
+QTEST_MAIN(TrayTest)
+#include "TrayTest.moc"
