@@ -73,7 +73,10 @@ QVector<TaskRow> TVelorinDataBase::TasksOfTickedCategories(const QVector<int>& t
     RequireOpen();
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("Select * From \"TaskList.DAT\"") + TaskFilterText(tickedCategoryCodes)))
+    // Tasks of equal SortOrder (new ones have 0) come in the order they were added.
+    const QString sql = QStringLiteral("Select * From \"TaskList.DAT\"") + TaskFilterText(tickedCategoryCodes)
+        + QStringLiteral(", Code ASC");
+    if (!query.prepare(sql))
         throw StoreError(query.lastError().text());
     return ReadTasks(query);
 }

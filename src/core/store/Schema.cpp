@@ -17,18 +17,50 @@ namespace {
 
 struct Column {
     const char* name;
-    const char* definition; // type and default, as ALTER TABLE ADD COLUMN takes it
+    const char* definition; // type and default, as CREATE TABLE and ALTER TABLE ADD COLUMN take it
+    bool added = false; // added after the first layout: the upgrade adds it where it is missing
 };
 
-const std::vector<Column> kCategoryUpgrade = {
-    { "SortOrder", "INT DEFAULT 0" },
-    { "FontColor", "CHAR(9) DEFAULT 'clBlack'" },
-    { "BackColor", "CHAR(9) DEFAULT 'clWhite'" },
+struct Table {
+    const char* name;
+    std::vector<Column> columns;
 };
 
-const std::vector<Column> kTaskListUpgrade = {
-    { "SortOrder", "INT DEFAULT 0" },
-};
+const Table kCategory{ "Category.DAT",
+    {
+        { "Code", "INTEGER PRIMARY KEY AUTOINCREMENT" },
+        { "Selected", "BOOLEAN" },
+        { "CategoryName", "VARCHAR(255) NOT NULL" },
+        { "SortOrder", "INT DEFAULT 0", true },
+        { "FontColor", "CHAR(9) DEFAULT 'clBlack'", true },
+        { "BackColor", "CHAR(9) DEFAULT 'clWhite'", true },
+    } };
+
+const Table kTaskList{ "TaskList.DAT",
+    {
+        { "Code", "INTEGER PRIMARY KEY AUTOINCREMENT" },
+        { "TaskName", "VARCHAR(255) NOT NULL" },
+        { "CategoryCode", "INT NOT NULL" },
+        { "SortOrder", "INT DEFAULT 0", true },
+    } };
+
+const Table kTaskLog{ "TaskLog.DAT",
+    {
+        { "Code", "INTEGER PRIMARY KEY AUTOINCREMENT" },
+        { "TaskCode", "INT NOT NULL" },
+        { "CategoryCode", "INT NOT NULL" },
+        { "StartTime", "DATETIME NOT NULL" },
+        { "EndTime", "DATETIME NOT NULL" },
+    } };
+
+QString CreateStatement(const Table& table)
+{
+    QStringList columns;
+    for (const Column& column : table.columns)
+        columns << QLatin1String(column.name) + QLatin1Char(' ') + QLatin1String(column.definition);
+    return QStringLiteral("CREATE TABLE \"%1\" (%2)")
+        .arg(QLatin1String(table.name), columns.join(QStringLiteral(", ")));
+}
 
 QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
 {
@@ -44,12 +76,12 @@ QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
     return names;
 }
 
-void AddMissingColumns(QSqlDatabase& db, const QString& table, const std::vector<Column>& columns)
+void AddMissingColumns(QSqlDatabase& db, const Table& table)
 {
-    const QStringList existing = ColumnsOf(db, table);
+    const QStringList existing = ColumnsOf(db, QLatin1String(table.name));
     std::vector<const Column*> missing;
-    for (const Column& column : columns)
-        if (!existing.contains(QLatin1String(column.name), Qt::CaseInsensitive))
+    for (const Column& column : table.columns)
+        if (column.added && !existing.contains(QLatin1String(column.name), Qt::CaseInsensitive))
             missing.push_back(&column);
     if (missing.empty())
         return;
@@ -57,8 +89,9 @@ void AddMissingColumns(QSqlDatabase& db, const QString& table, const std::vector
     Transaction transaction(db);
     for (const Column* column : missing) {
         QSqlQuery query(db);
-        const QString sql = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 %3")
-                                .arg(table, QLatin1String(column->name), QLatin1String(column->definition));
+        const QString sql
+            = QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2 %3")
+                  .arg(QLatin1String(table.name), QLatin1String(column->name), QLatin1String(column->definition));
         if (!query.exec(sql))
             throw StoreError(query.lastError().text());
     }
@@ -69,44 +102,26 @@ void AddMissingColumns(QSqlDatabase& db, const QString& table, const std::vector
 
 void TVelorinDataBase::CreateCategoryTable()
 {
-    if (TableExists(QStringLiteral("Category.DAT")))
-        return;
-    Execute(QStringLiteral("CREATE TABLE \"Category.DAT\" ("
-                           "Code INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "Selected BOOLEAN, "
-                           "CategoryName VARCHAR(255) NOT NULL, "
-                           "SortOrder INT DEFAULT 0, "
-                           "FontColor CHAR(9) DEFAULT 'clBlack', "
-                           "BackColor CHAR(9) DEFAULT 'clWhite')"));
+    if (!TableExists(QLatin1String(kCategory.name)))
+        Execute(CreateStatement(kCategory));
 }
 
 void TVelorinDataBase::CreateTaskListTable()
 {
-    if (TableExists(QStringLiteral("TaskList.DAT")))
-        return;
-    Execute(QStringLiteral("CREATE TABLE \"TaskList.DAT\" ("
-                           "Code INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "TaskName VARCHAR(255) NOT NULL, "
-                           "CategoryCode INT NOT NULL, "
-                           "SortOrder INT DEFAULT 0)"));
+    if (!TableExists(QLatin1String(kTaskList.name)))
+        Execute(CreateStatement(kTaskList));
 }
 
 void TVelorinDataBase::CreateTaskLogTable()
 {
-    if (TableExists(QStringLiteral("TaskLog.DAT")))
-        return;
-    Execute(QStringLiteral("CREATE TABLE \"TaskLog.DAT\" ("
-                           "Code INTEGER PRIMARY KEY AUTOINCREMENT, "
-                           "TaskCode INT NOT NULL, "
-                           "CategoryCode INT NOT NULL, "
-                           "StartTime DATETIME NOT NULL, "
-                           "EndTime DATETIME NOT NULL)"));
+    if (!TableExists(QLatin1String(kTaskLog.name)))
+        Execute(CreateStatement(kTaskLog));
 }
 
 void TVelorinDataBase::UpgradeTables()
 {
-    AddMissingColumns(m_db, QStringLiteral("Category.DAT"), kCategoryUpgrade);
-    AddMissingColumns(m_db, QStringLiteral("TaskList.DAT"), kTaskListUpgrade);
+    AddMissingColumns(m_db, kCategory);
+    AddMissingColumns(m_db, kTaskList);
     EnsureIndexes();
 }
 

@@ -68,12 +68,6 @@ TDM::~TDM()
     delete TrayIcon;
 }
 
-QString TDM::TextOr(const char* key, const QString& builtIn) const
-{
-    const TTranslationList* translation = m_frmMain.Context().Translation;
-    return translation && translation->Loaded() ? translation->Lookup(QLatin1String(key)) : builtIn;
-}
-
 void TDM::TrayIconMinimizeApp()
 {
     // Without a tray the window must stay reachable: it is minimised as any other window.
@@ -175,7 +169,7 @@ void TDM::TrayTaskClick(QAction* item)
 
 QAction* TDM::AddFixedItem(const char* name, const char* key, const QString& builtIn)
 {
-    QAction* item = TrayPopupMenu->addAction(MenuText(TextOr(key, builtIn)));
+    QAction* item = TrayPopupMenu->addAction(MenuText(m_frmMain.Context().TextOr(key, builtIn)));
     item->setObjectName(QLatin1String(name));
     return item;
 }

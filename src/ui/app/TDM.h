@@ -59,7 +59,6 @@ private:
     void ShowBalloonWhenPlaced();
     void RestoreMainWindow();
     QAction* AddFixedItem(const char* name, const char* key, const QString& builtIn);
-    QString TextOr(const char* key, const QString& builtIn) const;
 
     TfrmMain& m_frmMain;
     TrayCheck m_trayAvailable;

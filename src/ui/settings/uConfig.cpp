@@ -56,11 +56,6 @@ TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
     setFixedSize(QSize(366, 179).expandedTo(sizeHint()));
 }
 
-QString TfrmConfig::Lookup(const char* key) const
-{
-    return m_context.Translation->Lookup(QLatin1String(key));
-}
-
 void TfrmConfig::FormCreate()
 {
     ApplyLanguage();
@@ -70,12 +65,12 @@ void TfrmConfig::ApplyLanguage()
 {
     if (!m_context.Translation->Loaded())
         return;
-    setWindowTitle(Lookup("MSG_PREFERENCES"));
-    panTitle->setText(Lookup("MSG_PREFERENCES"));
-    ckAutoStart->setText(Lookup("MSG_RUN_WINDOW_START"));
-    ckStopWatch->setText(Lookup("MSG_SHOW_STOPWATCH_MINIMIZED"));
-    btApply->setText(Lookup("MSG_APPLY"));
-    btClose->setText(Lookup("MSG_CANCEL"));
+    setWindowTitle(m_context.Text("MSG_PREFERENCES"));
+    panTitle->setText(m_context.Text("MSG_PREFERENCES"));
+    ckAutoStart->setText(m_context.Text("MSG_RUN_WINDOW_START"));
+    ckStopWatch->setText(m_context.Text("MSG_SHOW_STOPWATCH_MINIMIZED"));
+    btApply->setText(m_context.Text("MSG_APPLY"));
+    btClose->setText(m_context.Text("MSG_CANCEL"));
 }
 
 void TfrmConfig::showEvent(QShowEvent* event)

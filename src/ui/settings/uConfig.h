@@ -26,7 +26,6 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormShow();
-    QString Lookup(const char* key) const;
 
     AppContext& m_context;
     QLabel* panTitle = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/app/TDM.h"
 
 #include "core/settings/SetupFile.h"
+#include "support/ModalWatcher.h"
 #include "support/TimingWindow.h"
 #include "ui/tracking/uStopWatch.h"
 
@@ -291,14 +292,15 @@ void TrayTest::preferencesAndAboutOpenTheirDialogs()
     TrayFixture f;
     f.Minimise();
     QString seen;
-    WhenDialogShows([&](QDialog& dialog) {
+    ModalWatcher dialogs;
+    dialogs.Expect([&](QDialog& dialog) {
         seen = dialog.objectName();
         dialog.reject();
     });
     f.Named("pConfig")->trigger();
     QCOMPARE(seen, QStringLiteral("frmConfig"));
 
-    WhenDialogShows([&](QDialog& dialog) {
+    dialogs.Expect([&](QDialog& dialog) {
         seen = dialog.objectName();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
