@@ -12,6 +12,7 @@
 #include "ui/tasks/uTaskList.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/MessageBoxes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -231,7 +232,7 @@ void TfrmMain::FormShow()
 
 void TfrmMain::BuildPanels()
 {
-    QGuiApplication::setApplicationDisplayName(kTitle);
+    SetApplicationTitle(kTitle);
     setWindowTitle(kTitle);
     lblHeader->setText(QLatin1Char(' ') + kTitle);
 
