@@ -1,68 +1,140 @@
 #include "core/formats/ExportCsv.h"
 
 #include "core/formats/DateTimeText.h"
-#include "core/tracking/Durations.h"
+
+#include <QHash>
+
+// The text is built as bytes: every piece that is not ASCII digits and punctuation (names, date
+// texts, AM/PM markers) is put in the 8-bit encoding once and then copied. A year's export writes
+// fifty thousand lines, and the obvious QString and QLocale calls took well over a hundred
+// milliseconds for them.
 
 namespace {
 
-void AppendDigits(QString& out, int value, int width)
+void AppendDigits(QByteArray& out, int value, int width)
 {
-    QChar digits[4];
+    char digits[4];
     for (int i = width - 1; i >= 0; --i, value /= 10)
-        digits[i] = QLatin1Char(char('0' + value % 10));
+        digits[i] = char('0' + value % 10);
     out.append(digits, width);
 }
 
-// "yyyy-mm-dd hh:nn:ss", written by hand: a year's export formats a hundred thousand moments.
-QString IsoText(const QDateTime& moment)
+void AppendClock(QByteArray& out, int hour, int minute, int second)
 {
-    const QDate date = moment.date();
-    const QTime time = moment.time();
-    QString text;
-    text.reserve(19);
-    AppendDigits(text, date.year(), 4);
-    text.append(QLatin1Char('-'));
-    AppendDigits(text, date.month(), 2);
-    text.append(QLatin1Char('-'));
-    AppendDigits(text, date.day(), 2);
-    text.append(QLatin1Char(' '));
-    AppendDigits(text, time.hour(), 2);
-    text.append(QLatin1Char(':'));
-    AppendDigits(text, time.minute(), 2);
-    text.append(QLatin1Char(':'));
-    AppendDigits(text, time.second(), 2);
-    return text;
+    AppendDigits(out, hour, 2);
+    out.append(':');
+    AppendDigits(out, minute, 2);
+    out.append(':');
+    AppendDigits(out, second, 2);
 }
 
-// DateTimeToText with the locale's formats looked up once and the date text kept for the day
-// being written: the rows come in start order, so most moments share the previous row's day.
-class LocaleTimeText {
+// "hh:nn:ss" as DurationText writes it.
+void AppendDuration(QByteArray& out, qint64 milliseconds)
+{
+    constexpr qint64 kDaySeconds = 24 * 60 * 60;
+    const int seconds = milliseconds > 0 ? int((milliseconds / 1000) % kDaySeconds) : 0;
+    AppendClock(out, seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+// A moment in the export's form. Its date text is kept for the day being written (the rows come
+// in start order); its time is written by hand for the clock forms that LongTimeFormat gives, as
+// QLocale::toString costs microseconds a call. The locale form is DateTimeToText's, with the
+// formats looked up once.
+class TimeText {
 public:
-    explicit LocaleTimeText(const QLocale& locale)
+    TimeText(ExportTimeForm form, const QLocale& locale)
         : m_locale(locale)
-        , m_dateFormat(ShortDateFormat(locale))
-        , m_timeFormat(LongTimeFormat(locale))
+        , m_dateFormat(form == ExportTimeForm::Iso ? QStringLiteral("yyyy-MM-dd") : ShortDateFormat(locale))
+        , m_timeFormat(form == ExportTimeForm::Iso ? QStringLiteral("HH:mm:ss") : LongTimeFormat(locale))
+        , m_clock(ClockOf(m_timeFormat))
+        , m_midnightAlone(form == ExportTimeForm::Locale)
+        , m_am(locale.amText().toUpper().toLocal8Bit())
+        , m_pm(locale.pmText().toUpper().toLocal8Bit())
     { }
 
-    QString operator()(const QDateTime& moment)
+    void Append(QByteArray& out, const WallClock& moment)
     {
-        if (moment.date() != m_day) {
-            m_day = moment.date();
-            m_dayText = m_locale.toString(m_day, m_dateFormat);
+        if (moment.date != m_day) {
+            m_day = moment.date;
+            m_dayText = m_locale.toString(m_day, m_dateFormat).toLocal8Bit();
         }
-        const QTime time = moment.time();
-        if (time == QTime(0, 0))
-            return m_dayText;
-        return m_dayText + QLatin1Char(' ')
-            + m_locale.toString(QTime(time.hour(), time.minute(), time.second()), m_timeFormat);
+        out.append(m_dayText);
+        if (m_midnightAlone && moment.time == QTime(0, 0))
+            return;
+        out.append(' ');
+        AppendTime(out, QTime(moment.time.hour(), moment.time.minute(), moment.time.second()));
     }
 
 private:
+    enum class Clock { TwoDigitHours, Hours, HoursThenMarker, MarkerThenHours, Other };
+
+    static Clock ClockOf(const QString& format)
+    {
+        if (format == QLatin1String("HH:mm:ss"))
+            return Clock::TwoDigitHours;
+        if (format == QLatin1String("H:mm:ss"))
+            return Clock::Hours;
+        if (format == QLatin1String("h:mm:ss AP"))
+            return Clock::HoursThenMarker;
+        if (format == QLatin1String("AP h:mm:ss"))
+            return Clock::MarkerThenHours;
+        return Clock::Other;
+    }
+
+    void AppendTime(QByteArray& out, const QTime& time) const
+    {
+        const int hour = time.hour(), hour12 = (hour + 11) % 12 + 1;
+        const QByteArray& marker = hour < 12 ? m_am : m_pm;
+        switch (m_clock) {
+        case Clock::TwoDigitHours:
+            AppendClock(out, hour, time.minute(), time.second());
+            return;
+        case Clock::Hours:
+            out.append(QByteArray::number(hour));
+            break;
+        case Clock::HoursThenMarker:
+            out.append(QByteArray::number(hour12));
+            break;
+        case Clock::MarkerThenHours:
+            out.append(marker).append(' ').append(QByteArray::number(hour12));
+            break;
+        case Clock::Other:
+            out.append(m_locale.toString(time, m_timeFormat).toLocal8Bit());
+            return;
+        }
+        out.append(':');
+        AppendDigits(out, time.minute(), 2);
+        out.append(':');
+        AppendDigits(out, time.second(), 2);
+        if (m_clock == Clock::HoursThenMarker)
+            out.append(' ').append(marker);
+    }
+
     QLocale m_locale;
     QString m_dateFormat;
     QString m_timeFormat;
+    Clock m_clock;
+    bool m_midnightAlone;
+    QByteArray m_am;
+    QByteArray m_pm;
     QDate m_day;
-    QString m_dayText;
+    QByteArray m_dayText;
+};
+
+// Name fields, made once per name. The rows of one task share its name's text, so the text's
+// address finds the field; another copy of the same name only makes one more entry.
+class NameFields {
+public:
+    const QByteArray& operator()(const QString& name)
+    {
+        auto it = m_fields.constFind(name.constData());
+        if (it == m_fields.cend())
+            it = m_fields.insert(name.constData(), CsvField(FormulaSafe(name)).toLocal8Bit());
+        return *it;
+    }
+
+private:
+    QHash<const QChar*, QByteArray> m_fields;
 };
 
 bool StartsLikeFormula(const QString& text)
@@ -71,16 +143,6 @@ bool StartsLikeFormula(const QString& text)
         return false;
     const QChar first = text.front();
     return first == u'=' || first == u'+' || first == u'-' || first == u'@';
-}
-
-void AppendField(QString& line, const QString& text)
-{
-    line.append(QLatin1Char('"'));
-    if (text.contains(QLatin1Char('"')))
-        line.append(QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")));
-    else
-        line.append(text);
-    line.append(QLatin1Char('"'));
 }
 
 } // namespace
@@ -92,9 +154,7 @@ ExportTimeForm ExportTimeFormFor(const QString& languageCode)
 
 QString CsvField(const QString& text)
 {
-    QString field;
-    AppendField(field, text);
-    return field;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 QString FormulaSafe(const QString& name)
@@ -105,24 +165,18 @@ QString FormulaSafe(const QString& name)
 QByteArray ExportCsvBytes(
     const QVector<ExportRow>& rows, const QStringList& header, ExportTimeForm form, const QLocale& locale)
 {
-    static const QLatin1String kLineEnd("\r\n");
-    LocaleTimeText localeText(locale);
-    auto timeText
-        = [&](const QDateTime& moment) { return form == ExportTimeForm::Iso ? IsoText(moment) : localeText(moment); };
-
-    QString text = header.join(QLatin1Char(',')) + kLineEnd;
+    TimeText timeText(form, locale);
+    NameFields nameField;
+    QByteArray text = header.join(QLatin1Char(',')).toLocal8Bit() + "\r\n";
     text.reserve(text.size() + rows.size() * 96);
     for (const ExportRow& row : rows) {
-        AppendField(text, FormulaSafe(row.taskName));
-        text.append(QLatin1Char(','));
-        AppendField(text, timeText(row.start));
-        text.append(QLatin1Char(','));
-        AppendField(text, timeText(row.end));
-        text.append(QLatin1Char(','));
-        AppendField(text, DurationText(row.durationMs));
-        text.append(QLatin1Char(','));
-        AppendField(text, FormulaSafe(row.categoryName));
-        text.append(kLineEnd);
+        text.append(nameField(row.taskName)).append(",\"");
+        timeText.Append(text, row.start);
+        text.append("\",\"");
+        timeText.Append(text, row.end);
+        text.append("\",\"");
+        AppendDuration(text, row.durationMs);
+        text.append("\",").append(nameField(row.categoryName)).append("\r\n");
     }
-    return text.toLocal8Bit();
+    return text;
 }

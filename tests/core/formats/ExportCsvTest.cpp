@@ -20,7 +20,7 @@ const QStringList kHeader{ u"Task Name"_s, u"Start"_s, u"End"_s, u"Duration"_s, 
 
 ExportRow Row(const QString& task, const QDateTime& start, const QDateTime& end, const QString& project)
 {
-    return { task, start, end, start.msecsTo(end), project };
+    return { task, { start.date(), start.time() }, { end.date(), end.time() }, start.msecsTo(end), project };
 }
 
 QByteArray FileBytes(const QString& path)
@@ -109,8 +109,8 @@ private slots:
         const QList<QByteArray> lines = ExportCsvBytes(rows, { u"h"_s }, ExportTimeForm::Locale, locale).split('\n');
         QCOMPARE(lines.size(), rows.size() + 2);
         for (int i = 0; i < rows.size(); ++i) {
-            const QByteArray want = "\"t\",\"" + DateTimeToText(rows[i].start, locale).toUtf8() + "\",\""
-                + DateTimeToText(rows[i].end, locale).toUtf8() + "\",";
+            const QByteArray want = "\"t\",\"" + DateTimeToText(moments[i], locale).toUtf8() + "\",\""
+                + DateTimeToText(moments[i + 1], locale).toUtf8() + "\",";
             QVERIFY2(lines[i + 1].startsWith(want), lines[i + 1].constData());
         }
     }
