@@ -225,10 +225,22 @@ void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
     }
     for (QVector<Mark>& side : sides) {
         // Marks of neighbouring small slices are moved apart, top to bottom, so none hides another.
+        // Marks are kept inside the chart, the lowest ones lifted when the stack runs off its foot.
         std::sort(side.begin(), side.end(), [](const Mark& a, const Mark& b) { return a.box.top() < b.box.top(); });
         for (int k = 1; k < side.size(); ++k)
             if (side[k].box.top() < side[k - 1].box.bottom() + 2)
                 side[k].box.moveTop(side[k - 1].box.bottom() + 2);
+        double limit = geometry.pieArea.bottom() - 2;
+        for (int k = int(side.size()) - 1; k >= 0 && side[k].box.bottom() > limit; --k) {
+            side[k].box.moveBottom(limit);
+            limit = side[k].box.top() - 2;
+        }
+        for (Mark& mark : side) {
+            if (mark.box.right() > width() - 2)
+                mark.box.moveRight(width() - 2);
+            if (mark.box.left() < 2)
+                mark.box.moveLeft(2);
+        }
         for (const Mark& mark : side) {
             const bool right = mark.box.left() >= mark.edge.x();
             painter.setPen(QPen(QColor(192, 192, 192), 2));

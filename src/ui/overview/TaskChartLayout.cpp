@@ -124,6 +124,10 @@ QWidget* TfrmTaskChart::BuildSpanBar()
     btExportExcel = Button("btExportExcel", QStringLiteral("Export to Excel"), bar);
     btZoomIn1 = ZoomButton("btZoomIn1", QStringLiteral("+"), QSize(15, 15), bar);
     btZoomOut1 = ZoomButton("btZoomOut1", QStringLiteral("-"), QSize(15, 15), bar);
+    for (QDateEdit* field : { dpDate1, dpDate2 }) { // the widest date of the locale's form shows whole
+        const QString widest = field->locale().toString(QDate(2000, 12, 28), field->displayFormat());
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest) + 36);
+    }
     for (QWidget* control :
         std::initializer_list<QWidget*>{ lblTimeSpan, dpDate1, Label2, dpDate2, btSearch, btExportExcel })
         row->addWidget(control);
