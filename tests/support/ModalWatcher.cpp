@@ -7,17 +7,23 @@
 #include <QTest>
 #include <QTimer>
 
+// Two timers: a box may open while a dialog's work runs inside the dialog timer's own call, where
+// that timer cannot fire again.
 ModalWatcher::ModalWatcher()
-    : m_timer(new QTimer)
+    : m_boxTimer(new QTimer)
+    , m_dialogTimer(new QTimer)
 {
-    m_timer->setInterval(5);
-    QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
-    m_timer->start();
+    for (QTimer* timer : { m_boxTimer, m_dialogTimer }) {
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [this, timer] { Poll(timer == m_boxTimer); });
+        timer->start();
+    }
 }
 
 ModalWatcher::~ModalWatcher()
 {
-    delete m_timer;
+    delete m_boxTimer;
+    delete m_dialogTimer;
     if (!m_unexpected.isEmpty()) {
         const QByteArray what
             = (QStringLiteral("unexpected modal window: ") + m_unexpected.join(QStringLiteral(" | "))).toUtf8();
@@ -35,14 +41,15 @@ void ModalWatcher::Expect(Work work)
     m_work.append(std::move(work));
 }
 
-void ModalWatcher::Poll()
+void ModalWatcher::Poll(bool forBoxes)
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (m_busy || !dialog || !dialog->isVisible() || dialog == m_current)
+    if (!dialog || !dialog->isVisible() || dialog == m_current)
         return;
-    if (auto* box = qobject_cast<QMessageBox*>(dialog))
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (forBoxes && box)
         OnBox(*box);
-    else
+    else if (!forBoxes && !box && !m_busy)
         OnDialog(*dialog);
 }
 

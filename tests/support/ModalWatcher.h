@@ -50,7 +50,7 @@ public:
     int Unexpected() const { return int(m_unexpected.size()); }
 
 private:
-    void Poll();
+    void Poll(bool forBoxes);
     void OnBox(QMessageBox& box);
     void OnDialog(QDialog& dialog);
 
@@ -59,7 +59,8 @@ private:
     QList<SeenBox> m_seen;
     QStringList m_unexpected;
     QPointer<QDialog> m_current;
-    QTimer* m_timer;
+    QTimer* m_boxTimer;
+    QTimer* m_dialogTimer;
     bool m_busy = false;
     int m_handled = 0;
 };

@@ -2,8 +2,10 @@
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/TaskFilter.h"
+#include "core/store/WallClock.h"
 #include "core/store/uDataBase.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,6 +27,20 @@ void BindDaySpan(QSqlQuery& query, const QDate& firstDay, const QDate& lastDay)
 int Column(const QSqlQuery& query, const char* name)
 {
     return query.record().indexOf(QLatin1String(name));
+}
+
+// Code and name of every row of a query whose first two columns are those.
+QHash<int, QString> NamesByCode(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw StoreError(query.lastError().text());
+    QueryExec::Run(query);
+    QHash<int, QString> names;
+    while (query.next())
+        names.insert(query.value(0).toInt(), query.value(1).toString());
+    return names;
 }
 
 } // namespace
@@ -106,13 +122,18 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
 
 QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDate& lastDay)
 {
-    // Summed before the join, so that the task's name is looked up once per task, not per entry.
+    // One range of the index on (TaskCode, StartTime, EndTime) per task, which holds every value
+    // summed: no table row is read and no grouping sort is needed. A task without entries in the
+    // span sums to NULL and is left out; so are entries whose task no longer exists. Materialized,
+    // so that the engine sums once rather than again for the filter and the order.
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
-        "Select T.TaskCode, B.TaskName, T.DurationTime From "
-        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndTime", "StartTime") ") As DurationTime "
-        "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And :StartTime2 Group By TaskCode) T, "
-        "\"TaskList.DAT\" B Where T.TaskCode=B.Code Order By T.DurationTime Desc, T.TaskCode Asc"));
+        "With T As MATERIALIZED (Select B.Code, B.TaskName, "
+        "(Select SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") From \"TaskLog.DAT\" A "
+        "Where A.TaskCode=B.Code And A.StartTime Between :StartTime1 And :StartTime2) As DurationTime "
+        "From \"TaskList.DAT\" B) "
+        "Select Code, TaskName, DurationTime From T "
+        "Where DurationTime Is Not Null Order By DurationTime Desc, Code Asc"));
     // clang-format on
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
@@ -145,21 +166,31 @@ QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& fir
 
 QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDate& lastDay)
 {
-    // Entries whose task or project no longer exists are left out by the joins.
-    // clang-format off
-    QSqlQuery& query = Prepared(QStringLiteral(
-        "Select B.TaskName, A.StartTime, A.EndTime, "
-        VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") " As DurationTime, C.CategoryName "
-        "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B, \"Category.DAT\" C "
-        "Where A.TaskCode=B.Code And A.CategoryCode=C.Code And A.StartTime Between :StartTime1 And :StartTime2 "
-        "Order By A.StartTime Asc, A.Code Asc"));
-    // clang-format on
+    // The entries come from the covering index alone, in start order; the names of their tasks and
+    // projects are looked up in memory, and an entry whose task or project no longer exists is
+    // left out, as a join would. The times are read as stored and each duration worked out from
+    // them as the engine would (VELORIN_SQL_DURATION_MS): for a year of entries, two lookups per
+    // row and the engine's date arithmetic cost more than everything else.
+    RequireOpen();
+    const QHash<int, QString> taskNames
+        = NamesByCode(m_db, QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
+    const QHash<int, QString> projectNames
+        = NamesByCode(m_db, QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
+    QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime From \"TaskLog.DAT\" "
+                                               "Where StartTime Between :StartTime1 And :StartTime2 "
+                                               "Order By StartTime Asc, Code Asc"));
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<ExportRow> rows;
-    while (query.next())
-        rows.append({ query.value(0).toString(), DbTime::FromText(query.value(1).toString()),
-            DbTime::FromText(query.value(2).toString()), query.value(3).toLongLong(), query.value(4).toString() });
+    while (query.next()) {
+        const auto task = taskNames.constFind(query.value(0).toInt());
+        const auto project = projectNames.constFind(query.value(1).toInt());
+        if (task == taskNames.cend() || project == projectNames.cend())
+            continue;
+        const WallClock start = StoredWallClock(query.value(2).toString());
+        const WallClock end = StoredWallClock(query.value(3).toString());
+        rows.append({ *task, start, end, WallClockMsTo(start, end), *project });
+    }
     query.finish();
     return rows;
 }

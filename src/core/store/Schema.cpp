@@ -129,13 +129,24 @@ void TVelorinDataBase::EnsureIndexes()
 {
     // Indexes change no result; they keep the day totals, the history and the overview fast.
     static const std::pair<const char*, const char*> kIndexes[] = {
-        { "TaskLog.DAT.StartTime", "CREATE INDEX \"TaskLog.DAT.StartTime\" ON \"TaskLog.DAT\" (StartTime)" },
-        { "TaskLog.DAT.TaskCode", "CREATE INDEX \"TaskLog.DAT.TaskCode\" ON \"TaskLog.DAT\" (TaskCode, StartTime)" },
+        // Covers the history and the export, in their order: start, then code.
+        { "TaskLog.DAT.Span",
+            "CREATE INDEX \"TaskLog.DAT.Span\" ON \"TaskLog.DAT\" (StartTime, Code, TaskCode, CategoryCode, EndTime)" },
+        // Covers the overview's sums (one task's span), so that they never read a table row.
+        { "TaskLog.DAT.TaskSpan",
+            "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" (TaskCode, StartTime, EndTime)" },
     };
-    for (const auto& [name, sql] : kIndexes) {
+    // The indexes of earlier versions are the first columns of the covering ones.
+    static const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
+    auto exists = [this](const char* name) {
         QSqlQuery& query = Prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=:Name"));
         query.bindValue(QStringLiteral(":Name"), QLatin1String(name));
-        if (!QueryExec::FirstValue(query).isValid())
+        return QueryExec::FirstValue(query).isValid();
+    };
+    for (const auto& [name, sql] : kIndexes)
+        if (!exists(name))
             Execute(QLatin1String(sql));
-    }
+    for (const char* name : kObsolete)
+        if (exists(name))
+            Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name)));
 }

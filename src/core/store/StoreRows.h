@@ -43,11 +43,18 @@ struct DayTotal {
     qint64 durationMs = 0;
 };
 
+// A local date and time as the store holds it. Cheaper than a QDateTime, which works out the
+// time zone of every moment it holds: the export reads a hundred thousand of them for a year.
+struct WallClock {
+    QDate date;
+    QTime time;
+};
+
 // One entry of the CSV export.
 struct ExportRow {
     QString taskName;
-    QDateTime start;
-    QDateTime end;
+    WallClock start;
+    WallClock end;
     qint64 durationMs = 0;
     QString categoryName;
 };

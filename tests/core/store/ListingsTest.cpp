@@ -164,8 +164,9 @@ private slots:
 
         QStringList rows;
         for (const ExportRow& row : store.db().ExportRows(QDate(2026, 12, 14), QDate(2026, 12, 20)))
-            rows << QStringList{ row.taskName, Span(row.start, row.end), QString::number(row.durationMs),
-                row.categoryName }
+            rows << QStringList{ row.taskName,
+                Span(QDateTime(row.start.date, row.start.time), QDateTime(row.end.date, row.end.time)),
+                QString::number(row.durationMs), row.categoryName }
                         .join(u'|');
         QCOMPARE(rows,
             QStringList({ u"Write, edit|"_s + Span(At(2026, 12, 14, 9), At(2026, 12, 14, 10, 2, 3))

@@ -1,0 +1,41 @@
+#include "core/formats/ExportFile.h"
+
+#include "core/platform/FileError.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+[[noreturn]] void Fail(const QString& path, const QString& reason)
+{
+    throw FileError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace
+
+void SaveExportFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s count: through Qt's
+    // buffer, commit() has been seen to report success for a file cut short.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        Fail(path, file.errorString());
+    errno = 0;
+    const qint64 written = file.write(bytes);
+    if (written != bytes.size()) {
+        const int cause = errno;
+        QString reason = QStringLiteral("only %1 of %2 bytes could be written")
+                             .arg(std::max<qint64>(written, 0))
+                             .arg(bytes.size());
+        if (cause != 0)
+            reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
+        Fail(path, reason); // the save-file is discarded: an existing file stays as it was
+    }
+    if (!file.commit())
+        Fail(path, file.errorString());
+}

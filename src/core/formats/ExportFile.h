@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes the bytes to the file at path through a save-file: an existing file is replaced only
+// once the new one is complete, so a failing write leaves it exactly as it was. Throws FileError
+// naming the path and the reason.
+void SaveExportFile(const QString& path, const QByteArray& bytes);

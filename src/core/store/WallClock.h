@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/store/StoreRows.h"
+
+#include <QStringView>
+
+// A stored time text read as the date and time it writes, with no time zone worked out.
+WallClock StoredWallClock(QStringView text);
+
+// end minus start in milliseconds, counting every day as 24 hours: what the engine's julianday
+// difference gives for two stored times (VELORIN_SQL_DURATION_MS). 0 when either is invalid.
+qint64 WallClockMsTo(const WallClock& start, const WallClock& end);

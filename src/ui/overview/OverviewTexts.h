@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The overview's default span: the Monday of the week that holds today (weeks begin on Monday),
+// to today.
+struct DaySpan {
+    QDate first;
+    QDate last;
+};
+DaySpan DefaultSpan(const QDate& today);
+
+// A slice's label: the task's name and its total as "hh:nn:ss" in brackets, "Mail[01:30:00]".
+QString SliceLabel(const QString& taskName, qint64 durationMs);
+
+// A slice's share of the whole pie as "##0 %" (rounded to a whole percent, "75 %"); "0 %" when
+// the whole is nothing.
+QString PercentText(qint64 value, qint64 total);
