@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/NameRule.h"
 #include "core/store/StoreRows.h"
 
 #include <QSqlDatabase>
@@ -41,8 +42,9 @@ public:
     // Brings tables of an older layout up to the current one; running it again changes nothing.
     void UpgradeTables();
 
-    // Projects and tasks. A name longer than MaxNameLength is refused with a StoreError.
-    static constexpr int MaxNameLength = 255;
+    // Projects and tasks. Names are stored as one line (see NameRule); a name longer than
+    // MaxNameLength characters (code points) is refused with a StoreError.
+    static constexpr int MaxNameLength = NameRule::MaxCharacters;
     void InsertCategory(const QString& categoryName, const QString& fontColor);
     void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
     void SetCategorySelected(const QString& code, bool ticked);
