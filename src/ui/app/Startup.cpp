@@ -5,6 +5,9 @@
 #include "core/platform/Clock.h"
 #include "core/platform/InstanceLock.h"
 #include "core/platform/TimeZone.h"
+#include "core/settings/IniDocument.h"
+#include "core/settings/SetupFile.h"
+#include "core/settings/uTranslation.h"
 #include "core/store/Backup.h"
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
@@ -85,6 +88,25 @@ bool AnswerOpenFailure(AppContext& context, const StoreError& error)
 }
 
 } // namespace
+
+void ReportOversizedFiles(const AppContext& context)
+{
+    const QString own = context.AppPath + QStringLiteral("/LANGUAGE/%1.txt").arg(context.LanguageCode);
+    QStringList candidates{ own, SetupFilePath(context.AppPath) };
+    if (LanguageFileFor(context.AppPath, context.LanguageCode) != own)
+        candidates << LanguageFileFor(context.AppPath, context.LanguageCode);
+    QStringList oversized;
+    for (const QString& file : candidates)
+        if (IsOversizedTextFile(file))
+            oversized << QDir::toNativeSeparators(file);
+    if (oversized.isEmpty())
+        return;
+    ShowInformation(nullptr,
+        TextOf(context, "MSG_FILE_TOO_LARGE",
+            QStringLiteral("These files are larger than 1 MB and were not read. Velorin goes on "
+                           "as if they were missing:\n%1"))
+            .arg(oversized.join(QLatin1Char('\n'))));
+}
 
 bool OpenStoreAtStartup(AppContext& context)
 {

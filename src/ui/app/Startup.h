@@ -10,6 +10,9 @@ int RunVelorin(int argc, char** argv);
 struct AppContext;
 class QObject;
 
+// Says which settings or language files are too large to be read; they count as missing.
+void ReportOversizedFiles(const AppContext& context);
+
 // Opens the database session at start-up. A lock that outlasts the start-up wait, and any other
 // failure, is shown with the file and the reason and offers Retry or Cancel; a damaged file offers
 // to restore the newest backup. Then takes the day's backup. False when the user gave up: the

@@ -179,6 +179,7 @@ void TfrmMain::BuildMenu()
 void TfrmMain::FormCreate()
 {
     LoadLanguage();
+    ReportOversizedFiles(m_context);
     m_storeOpened = OpenStoreAtStartup(m_context);
     if (m_storeOpened)
         KeepDailyBackups(m_context, this);

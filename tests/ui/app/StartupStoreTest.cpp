@@ -6,6 +6,7 @@
 #include "support/TempAppFolder.h"
 
 #include "core/AppContext.h"
+#include "core/settings/IniDocument.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/Startup.h"
@@ -192,6 +193,25 @@ private slots:
         QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
         QVERIFY2(boxes.Seen()[0].text.contains(f.NativeDbPath()) && boxes.Seen()[0].text.contains(u"no backup"_s),
             qPrintable(boxes.Seen()[0].text));
+    }
+
+    void oversizedFilesAreNamed()
+    {
+        StartupFixture f(u"ENU"_s, 0);
+        f.context.LanguageCode = u"KOR"_s;
+        f.app.Write(u"SETUP/setup.ini"_s, QByteArray(MaxTextFileBytes + 1, ';'));
+        f.app.Write(u"LANGUAGE/KOR.txt"_s, QByteArray(MaxTextFileBytes + 1, ';'));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        ReportOversizedFiles(f.context);
+
+        QCOMPARE(boxes.Seen().size(), 1);
+        const QString text = boxes.Seen()[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(f.app.File(u"SETUP/setup.ini"_s)))
+                && text.contains(QDir::toNativeSeparators(f.app.File(u"LANGUAGE/KOR.txt"_s)))
+                && !text.contains(u"ENU.txt"_s),
+            qPrintable(text));
     }
 
     void startTakesTheDaysBackup()
