@@ -72,9 +72,16 @@ bool DamageIndexPage(const QString& databasePath, const QString& indexName)
         return false;
 
     QFile file(databasePath);
-    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize))
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)
+        || file.write(QByteArray(pageSize, '\xA5')) != pageSize)
         return false;
-    return file.write(QByteArray(pageSize, '\xA5')) == pageSize;
+    // The header's change counter moves on, as after any write, so that a connection that has the
+    // file open reads the page anew instead of from its cache.
+    file.seek(24);
+    QByteArray counter = file.read(4);
+    counter[3] = char(counter[3] + 1);
+    file.seek(24);
+    return file.write(counter) == 4;
 }
 
 QByteArray FileBytes(const QString& path)

@@ -27,9 +27,8 @@ private:
     std::thread m_releaser;
 };
 
-// Overwrites one leaf page of the named index of a closed database with bytes that are no page
-// at all. Every row of the table stays readable by a scan; PRAGMA quick_check fails. Returns
-// false when the index has no such page.
+// Overwrites one leaf page of the named index of a database with bytes that are no page at all. Every row of the table
+// stays readable by a scan; PRAGMA quick_check fails. Returns false when the index has no such page.
 bool DamageIndexPage(const QString& databasePath, const QString& indexName);
 
 // The whole file, for comparing before and after.

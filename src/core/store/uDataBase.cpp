@@ -101,12 +101,7 @@ void TVelorinDataBase::CheckOnOpen()
     if (QueryExec::FirstValue(check).toInt() != 2)
         throw StoreError(QStringLiteral("The database refused synchronous writes"));
 
-    QSqlQuery integrity(m_db);
-    if (!integrity.exec(QStringLiteral("PRAGMA quick_check")) || !integrity.next())
-        throw ErrorOf(integrity.lastError());
-    const QString verdict = integrity.value(0).toString();
-    if (verdict != QLatin1String("ok"))
-        throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
+    RequireIntact();
     // A lock held by another program shows here, while the start-up wait applies, rather than at
     // the first command; so does a file that cannot be written.
     Execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -118,12 +113,30 @@ void TVelorinDataBase::CheckOnOpen()
     Execute(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
 }
 
+void TVelorinDataBase::RequireIntact()
+{
+    QSqlQuery integrity(m_db);
+    if (!integrity.exec(QStringLiteral("PRAGMA quick_check")) || !integrity.next())
+        throw ErrorOf(integrity.lastError());
+    const QString verdict = integrity.value(0).toString();
+    if (verdict != QLatin1String("ok"))
+        throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
+}
+
 void TVelorinDataBase::BackUpIfDue()
 {
     const QDate today = Clock::Now().date();
     for (const QString& copy : Backup::Copies(DatabasePath()))
         if (Backup::TakenAt(copy).date() == today)
             return;
+    // A damaged file is not copied: it would push a sound copy out of the seven kept.
+    try {
+        RequireIntact();
+    } catch (const StoreError& error) {
+        throw StoreError(QStringLiteral("No backup was taken of the database %1: %2")
+                             .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
+            error.ErrorKind());
+    }
     Backup::Take(DatabasePath(), Clock::Now());
 }
 

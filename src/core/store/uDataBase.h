@@ -39,7 +39,8 @@ public:
     void SetStartupWaitMs(int milliseconds) { m_startupWaitMs = milliseconds; }
     bool IsOpen() const;
 
-    // Backups in DATA/backup (see Backup.h). Takes today's copy unless one was taken today.
+    // Backups in DATA/backup (see Backup.h). Takes today's copy unless one was taken today; a file
+    // that fails PRAGMA quick_check is not copied (StoreError).
     void BackUpIfDue();
     // The newest copy, or an empty text.
     QString NewestBackup() const;
@@ -109,6 +110,8 @@ private:
     void RequireOpen() const;
     bool TableExists(const QString& table);
     void CheckOnOpen();
+    // Throws a Damaged StoreError when PRAGMA quick_check finds fault with the file.
+    void RequireIntact();
     bool UpgradeNeeded();
     void EnsureIndexes();
     // Runs a statement whose only value is one code bound as :Code.

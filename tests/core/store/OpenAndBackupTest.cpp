@@ -176,6 +176,26 @@ private slots:
         QVERIFY(QDir(Backup::FolderOf(dbPath)).entryList({ u"*.partial"_s }).isEmpty());
     }
 
+    void damagedFileIsNotBackedUp()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled;
+        filled.store.db().BackUpIfDue();
+        const QStringList sound = CopyNames(filled.DbPath());
+        QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.StartTime"_s)); // while the store has it open
+
+        clock.Set(At(2026, 5, 2, 8));
+        QString message;
+        try {
+            filled.store.db().BackUpIfDue();
+        } catch (const StoreError& error) {
+            message = error.Message();
+            QCOMPARE(error.ErrorKind(), StoreError::Kind::Damaged);
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(filled.DbPath())), qPrintable(message));
+        QCOMPARE(CopyNames(filled.DbPath()), sound);
+    }
+
     void backupIsAWorkingDatabase()
     {
         FakeClock clock(At(2026, 5, 1, 8));
