@@ -11,6 +11,8 @@
 #include "core/store/Backup.h"
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
+#include "ui/app/QtLanguage.h"
+#include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
 #include "ui/app/VelorinApplication.h"
 #include "ui/app/uMain.h"
@@ -53,7 +55,7 @@ bool OfferRestore(AppContext& context, const StoreError& error)
     const QString question = TextOf(context, "MSG_DATABASE_DAMAGED_RESTORE",
         QStringLiteral("The database is damaged.\n\n%1\n\nRestore the newest backup, taken %2? The damaged "
                        "file is kept beside it under another name. No closes Velorin and leaves the file as it is."));
-    if (!AskYesNo(nullptr, QGuiApplication::applicationDisplayName(), question.arg(error.Message(), TakenText(newest))))
+    if (!AskYesNo(nullptr, ApplicationTitle(), question.arg(error.Message(), TakenText(newest))))
         return false;
     QString aside;
     if (!Guarded([&] { aside = db.RestoreNewestBackup(); }))
@@ -156,11 +158,15 @@ int RunVelorin(int argc, char** argv)
     VelorinApplication app(argc, argv);
     const QString appPath = QCoreApplication::applicationDirPath();
 
+    // Qt's own texts (the buttons of the start-up boxes among them) speak the system's language.
+    InstallQtTranslations(QLocale::system());
     TVelorinDataBase VelorinDataBase;
     TfrmMain frmMain(VelorinDataBase, appPath);
     if (!frmMain.StoreOpened())
         return 1;
+    ApplyTodayText(*frmMain.Context().Translation);
     TDM DM(frmMain);
+    SessionEnd sessionEnd(app, frmMain);
 
     frmMain.show();
     if (frmMain.ShowFailed())

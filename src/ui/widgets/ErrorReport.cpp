@@ -1,5 +1,7 @@
 #include "ui/widgets/ErrorReport.h"
 
+#include "ui/widgets/MessageBoxes.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -8,7 +10,7 @@ void ShowErrorBox(const QString& message)
     // An error without words still says that something failed.
     const QString text
         = message.trimmed().isEmpty() ? QStringLiteral("The command failed for an unknown reason.") : message;
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

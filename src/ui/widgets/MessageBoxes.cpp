@@ -1,11 +1,31 @@
 #include "ui/widgets/MessageBoxes.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+}
+
+QString ApplicationTitle()
+{
+    return Title().isEmpty() ? QCoreApplication::applicationName() : Title();
+}
 
 void ShowInformation(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("informationBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -23,8 +43,7 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text)
 
 bool AskRetryCancel(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), text,
-        QMessageBox::Retry | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setObjectName(QStringLiteral("retryBox"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Retry);
