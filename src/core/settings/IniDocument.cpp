@@ -1,6 +1,7 @@
 #include "core/settings/IniDocument.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -110,14 +111,34 @@ QString IniDocument::ToText() const
     return text;
 }
 
+bool IsOversizedTextFile(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isFile() && info.size() > MaxTextFileBytes;
+}
+
+bool IsUtf16TextFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(2);
+    return start == "\xFF\xFE" || start == "\xFE\xFF";
+}
+
 std::optional<QString> ReadTextFile(const QString& fileName, const QString& fallbackEncoding)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read at most one byte past the limit: the size on disk may change, and a pipe has none.
+    QByteArray bytes = file.read(MaxTextFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > MaxTextFileBytes)
         return std::nullopt;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        return QString(utf16(bytes.mid(2)));
+    }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
 

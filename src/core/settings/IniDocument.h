@@ -29,7 +29,18 @@ private:
     QString m_lineEnd = QStringLiteral("\n");
 };
 
-// Reads a whole file as text: UTF-8 (a byte-order mark is dropped), or the given 8-bit encoding
-// (a name such as "windows-1252"; Latin-1 when it is unknown) when the bytes are not valid UTF-8.
-// Returns nothing when the file cannot be read.
+// Settings and language files are small; a larger one is not read at all, as if it were missing,
+// so that a runaway file costs neither memory nor start-up time.
+constexpr qint64 MaxTextFileBytes = 1024 * 1024;
+
+// True when the file exists and is larger than MaxTextFileBytes.
+bool IsOversizedTextFile(const QString& fileName);
+
+// True when the file starts with a UTF-16 byte-order mark.
+bool IsUtf16TextFile(const QString& fileName);
+
+// Reads a whole file as text: UTF-16 after its byte-order mark (either byte order), UTF-8 (a
+// byte-order mark is dropped), or the given 8-bit encoding (a name such as "windows-1252"; Latin-1
+// when it is unknown) when the bytes are not valid UTF-8. Returns nothing when the file cannot be
+// read or is larger than MaxTextFileBytes.
 std::optional<QString> ReadTextFile(const QString& fileName, const QString& fallbackEncoding);

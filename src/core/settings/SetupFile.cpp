@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QSaveFile>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <limits>
@@ -13,6 +14,19 @@
 namespace {
 
 const QString kSection = QStringLiteral("Setup");
+
+// The text in the encoding the file has now: UTF-16 stays UTF-16 with its byte-order mark and
+// byte order, anything else is written as UTF-8.
+QByteArray EncodedLike(const QString& iniPath, const QString& text)
+{
+    if (!IsUtf16TextFile(iniPath))
+        return text.toUtf8();
+    QFile file(iniPath);
+    const bool bigEndian = file.open(QIODevice::ReadOnly) && file.read(2) == "\xFE\xFF";
+    QStringEncoder encoder(
+        bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    return encoder(text);
+}
 
 // The digits at the start of text, in base 10 or 16.
 QStringView LeadingDigits(QStringView text, int base)
@@ -96,7 +110,8 @@ void ApplyAutoStart(const TSetupInfo& setup, const QString& appPath)
 void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
 {
     IniDocument doc;
-    if (QFile::exists(iniPath)) {
+    // A file too large to be read is replaced, as if it were missing.
+    if (QFile::exists(iniPath) && !IsOversizedTextFile(iniPath)) {
         const std::optional<QString> text = ReadTextFile(iniPath, QStringLiteral("windows-1252"));
         if (!text)
             throw FileError(QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(iniPath)));
@@ -106,7 +121,8 @@ void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
     doc.SetValue(kSection, QStringLiteral("StopWatch"), setup.StopWatch ? QStringLiteral("1") : QStringLiteral("0"));
 
     QSaveFile file(iniPath);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(doc.ToText().toUtf8()) >= 0 && file.commit();
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(EncodedLike(iniPath, doc.ToText())) >= 0 && file.commit();
     if (!written)
         throw FileError(
             QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(iniPath), file.errorString()));

@@ -26,5 +26,6 @@ QString LanguageFileFor(const QString& appPath, const QString& languageCode)
 {
     const QString folder = appPath + QStringLiteral("/LANGUAGE/");
     const QString own = folder + languageCode + QStringLiteral(".txt");
-    return QFileInfo::exists(own) ? own : folder + QStringLiteral("ENU.txt");
+    // A file too large to be read counts as missing.
+    return QFileInfo::exists(own) && !IsOversizedTextFile(own) ? own : folder + QStringLiteral("ENU.txt");
 }

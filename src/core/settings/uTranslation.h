@@ -24,5 +24,6 @@ private:
     bool m_loaded = false;
 };
 
-// AppPath/LANGUAGE/<code>.txt when that file exists, otherwise AppPath/LANGUAGE/ENU.txt.
+// AppPath/LANGUAGE/<code>.txt when that file exists and is not too large to read (see
+// MaxTextFileBytes), otherwise AppPath/LANGUAGE/ENU.txt.
 QString LanguageFileFor(const QString& appPath, const QString& languageCode);

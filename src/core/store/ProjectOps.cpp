@@ -1,3 +1,4 @@
+#include "core/store/NameRule.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
@@ -10,12 +11,15 @@
 
 namespace {
 
-// The columns hold at most 255 characters; SQLite would store more, so the store refuses them.
-void RequireNameFits(const QString& name)
+// Names are stored as one line; the columns hold at most 255 characters (code points), and as
+// SQLite would store more, the store refuses a longer name rather than cut it.
+QString StoredName(const QString& name)
 {
-    if (name.size() > TVelorinDataBase::MaxNameLength)
+    const QString singleLine = NameRule::SingleLine(name);
+    if (NameRule::CharacterCount(singleLine) > TVelorinDataBase::MaxNameLength)
         throw StoreError(
             QStringLiteral("The name is too long (max %1 characters)").arg(TVelorinDataBase::MaxNameLength));
+    return singleLine;
 }
 
 int CodeFromText(const QString& code)
@@ -45,20 +49,20 @@ QString TVelorinDataBase::TextOfCode(const QString& sql, int code)
 
 void TVelorinDataBase::InsertCategory(const QString& categoryName, const QString& fontColor)
 {
-    RequireNameFits(categoryName);
+    const QString name = StoredName(categoryName);
     QSqlQuery& query = Prepared(QStringLiteral(
         "Insert Into \"Category.DAT\" (Selected,CategoryName,FontColor) Values(True,:CategoryName,:FontColor)"));
-    query.bindValue(QStringLiteral(":CategoryName"), categoryName);
+    query.bindValue(QStringLiteral(":CategoryName"), name);
     query.bindValue(QStringLiteral(":FontColor"), fontColor);
     QueryExec::Run(query);
 }
 
 void TVelorinDataBase::UpdateCategory(int code, const QString& categoryName, const QString& fontColor)
 {
-    RequireNameFits(categoryName);
+    const QString name = StoredName(categoryName);
     QSqlQuery& query = Prepared(QStringLiteral(
         "Update \"Category.DAT\" Set CategoryName=:CategoryName, FontColor=:FontColor Where Code=:Code"));
-    query.bindValue(QStringLiteral(":CategoryName"), categoryName);
+    query.bindValue(QStringLiteral(":CategoryName"), name);
     query.bindValue(QStringLiteral(":FontColor"), fontColor);
     query.bindValue(QStringLiteral(":Code"), code);
     QueryExec::Run(query);
@@ -101,10 +105,10 @@ void TVelorinDataBase::DeleteCategory(int code)
 
 void TVelorinDataBase::InsertTaskList(const QString& taskName, int categoryCode)
 {
-    RequireNameFits(taskName);
+    const QString name = StoredName(taskName);
     QSqlQuery& query = Prepared(
         QStringLiteral("Insert Into \"TaskList.DAT\" (TaskName,CategoryCode) Values(:TaskName,:CategoryCode)"));
-    query.bindValue(QStringLiteral(":TaskName"), taskName);
+    query.bindValue(QStringLiteral(":TaskName"), name);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     QueryExec::Run(query);
 }
@@ -112,10 +116,10 @@ void TVelorinDataBase::InsertTaskList(const QString& taskName, int categoryCode)
 void TVelorinDataBase::UpdateTaskList(int taskCode, const QString& taskName, int categoryCode)
 {
     // The task's entries keep the project code they were written with.
-    RequireNameFits(taskName);
+    const QString name = StoredName(taskName);
     QSqlQuery& query = Prepared(QStringLiteral(
         "Update \"TaskList.DAT\" Set TaskName=:TaskName, CategoryCode=:CategoryCode Where Code=:TaskCode"));
-    query.bindValue(QStringLiteral(":TaskName"), taskName);
+    query.bindValue(QStringLiteral(":TaskName"), name);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     QueryExec::Run(query);

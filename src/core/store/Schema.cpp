@@ -1,3 +1,5 @@
+#include "core/platform/Clock.h"
+#include "core/store/Backup.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
@@ -76,13 +78,19 @@ QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
     return names;
 }
 
-void AddMissingColumns(QSqlDatabase& db, const Table& table)
+std::vector<const Column*> MissingColumns(QSqlDatabase& db, const Table& table)
 {
     const QStringList existing = ColumnsOf(db, QLatin1String(table.name));
     std::vector<const Column*> missing;
     for (const Column& column : table.columns)
         if (column.added && !existing.contains(QLatin1String(column.name), Qt::CaseInsensitive))
             missing.push_back(&column);
+    return missing;
+}
+
+void AddMissingColumns(QSqlDatabase& db, const Table& table)
+{
+    const std::vector<const Column*> missing = MissingColumns(db, table);
     if (missing.empty())
         return;
 
@@ -120,6 +128,8 @@ void TVelorinDataBase::CreateTaskLogTable()
 
 void TVelorinDataBase::UpgradeTables()
 {
+    if (UpgradeNeeded())
+        Backup::Take(DatabasePath(), Clock::Now(), QStringLiteral("upgrade"));
     AddMissingColumns(m_db, kCategory);
     AddMissingColumns(m_db, kTaskList);
     EnsureIndexes();
@@ -149,4 +159,12 @@ void TVelorinDataBase::EnsureIndexes()
     for (const char* name : kObsolete)
         if (exists(name))
             Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name)));
+}
+
+bool TVelorinDataBase::UpgradeNeeded()
+{
+    for (const Table* table : { &kCategory, &kTaskList, &kTaskLog })
+        if (!MissingColumns(m_db, *table).empty())
+            return true;
+    return false;
 }

@@ -11,17 +11,22 @@
 // with the file where one is involved, and then the engine's reason, once.
 class StoreError : public std::runtime_error {
 public:
-    explicit StoreError(const QString& message)
+    // What the user can do about it: wait for a lock to go, or restore a backup of a damaged file.
+    enum class Kind { Other, Locked, Damaged };
+
+    explicit StoreError(const QString& message, Kind kind = Kind::Other)
         : std::runtime_error(message.toStdString())
+        , m_kind(kind)
     { }
 
     // doing: what failed, as a sentence without its full stop ("Could not write to "TaskLog.DAT"").
     // file: the database file, or empty.
     StoreError(const QSqlError& error, const QString& doing, const QString& file)
-        : StoreError(Compose(error, doing, file))
+        : StoreError(Compose(error, doing, file), KindOf(error))
     { }
 
     QString Message() const { return QString::fromStdString(what()); }
+    Kind ErrorKind() const { return m_kind; }
 
     // The engine's own words. Qt's driver adds a second text of its own ("Unable to fetch row"),
     // which is used only when the engine gave none.
@@ -32,6 +37,21 @@ public:
     }
 
 private:
+    // SQLite's codes: SQLITE_BUSY, SQLITE_LOCKED; SQLITE_CORRUPT, SQLITE_NOTADB.
+    static Kind KindOf(const QSqlError& error)
+    {
+        switch (error.nativeErrorCode().toInt() & 0xFF) {
+        case 5:
+        case 6:
+            return Kind::Locked;
+        case 11:
+        case 26:
+            return Kind::Damaged;
+        default:
+            return Kind::Other;
+        }
+    }
+
     static QString Compose(const QSqlError& error, const QString& doing, const QString& file)
     {
         QString message = doing;
@@ -39,4 +59,6 @@ private:
             message += QStringLiteral(" in the database file %1").arg(QDir::toNativeSeparators(file));
         return message + QStringLiteral(".\nReason: %1").arg(Reason(error));
     }
+
+    Kind m_kind;
 };

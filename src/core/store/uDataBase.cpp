@@ -1,5 +1,7 @@
 #include "core/store/uDataBase.h"
 
+#include "core/platform/Clock.h"
+#include "core/store/Backup.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -16,6 +20,25 @@ void MakeFolder(const QString& path)
         throw StoreError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(path)));
 }
 
+// The engine's own words ("database is locked"), said once, and whether waiting for a lock or
+// restoring a backup can help.
+StoreError ErrorOf(const QSqlError& error)
+{
+    QString reason = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (reason.isEmpty())
+        reason = QStringLiteral("unknown error");
+    switch (error.nativeErrorCode().toInt() & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return StoreError(reason, StoreError::Kind::Locked);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return StoreError(reason, StoreError::Kind::Damaged);
+    default:
+        return StoreError(reason);
+    }
+}
+
 } // namespace
 
 TVelorinDataBase::TVelorinDataBase(const QString& connectionName)
@@ -23,6 +46,11 @@ TVelorinDataBase::TVelorinDataBase(const QString& connectionName)
 { }
 
 TVelorinDataBase::~TVelorinDataBase()
+{
+    CloseSession();
+}
+
+void TVelorinDataBase::CloseSession()
 {
     m_statements.clear();
     if (m_db.isValid()) {
@@ -34,21 +62,36 @@ TVelorinDataBase::~TVelorinDataBase()
 
 void TVelorinDataBase::OpenSession(const QString& appPath)
 {
+    CloseSession();
     m_appPath = appPath;
     MakeFolder(appPath + QStringLiteral("/DATA"));
     MakeFolder(appPath + QStringLiteral("/SETUP"));
     MakeFolder(appPath + QStringLiteral("/TEMP"));
     // SQLite keeps its temporary files in the folder this variable names.
     qputenv("SQLITE_TMPDIR", QFile::encodeName(appPath + QStringLiteral("/TEMP")));
+    const QString file = QDir::toNativeSeparators(DatabasePath());
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        throw StoreError(
+            QStringLiteral("Cannot open the database %1: Qt's SQLite driver (QSQLITE) is not installed").arg(file));
 
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(DatabasePath());
-    // Wait for a lock a moment (1.5 s unless told otherwise), then report it, instead of freezing
-    // the window.
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
-    if (!m_db.open())
-        throw StoreError(m_db.lastError().text());
+    // At start-up a lock is waited for longer than later, when a command waits a moment (1.5 s
+    // unless told otherwise) and then reports it, instead of freezing the window.
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_startupWaitMs));
+    try {
+        if (!m_db.open())
+            throw ErrorOf(m_db.lastError());
+        CheckOnOpen();
+    } catch (const StoreError& error) {
+        CloseSession();
+        throw StoreError(
+            QStringLiteral("Cannot open the database %1: %2").arg(file, error.Message()), error.ErrorKind());
+    }
+}
 
+void TVelorinDataBase::CheckOnOpen()
+{
     Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
     // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
@@ -58,9 +101,59 @@ void TVelorinDataBase::OpenSession(const QString& appPath)
     if (QueryExec::FirstValue(check).toInt() != 2)
         throw StoreError(QStringLiteral("The database refused synchronous writes"));
 
+    RequireIntact();
+    // A lock held by another program shows here, while the start-up wait applies, rather than at
+    // the first command; so does a file that cannot be written.
+    Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    Execute(QStringLiteral("ROLLBACK"));
+
     CreateCategoryTable();
     CreateTaskListTable();
     CreateTaskLogTable();
+    Execute(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
+}
+
+void TVelorinDataBase::RequireIntact()
+{
+    QSqlQuery integrity(m_db);
+    if (!integrity.exec(QStringLiteral("PRAGMA quick_check")) || !integrity.next())
+        throw ErrorOf(integrity.lastError());
+    const QString verdict = integrity.value(0).toString();
+    if (verdict != QLatin1String("ok"))
+        throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
+}
+
+void TVelorinDataBase::BackUpIfDue()
+{
+    const QDate today = Clock::Now().date();
+    for (const QString& copy : Backup::Copies(DatabasePath()))
+        if (Backup::TakenAt(copy).date() == today)
+            return;
+    // A damaged file is not copied: it would push a sound copy out of the seven kept.
+    try {
+        RequireIntact();
+    } catch (const StoreError& error) {
+        throw StoreError(QStringLiteral("No backup was taken of the database %1: %2")
+                             .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
+            error.ErrorKind());
+    }
+    Backup::Take(DatabasePath(), Clock::Now());
+}
+
+QString TVelorinDataBase::NewestBackup() const
+{
+    return Backup::Newest(DatabasePath());
+}
+
+QString TVelorinDataBase::RestoreNewestBackup()
+{
+    CloseSession();
+    const QString newest = NewestBackup();
+    if (newest.isEmpty())
+        throw StoreError(QStringLiteral("There is no backup of %1 in %2")
+                             .arg(QDir::toNativeSeparators(DatabasePath()),
+                                 QDir::toNativeSeparators(Backup::FolderOf(DatabasePath()))));
+    return Backup::Restore(DatabasePath(), newest, Clock::Now());
 }
 
 bool TVelorinDataBase::IsOpen() const
@@ -87,7 +180,7 @@ QSqlQuery& TVelorinDataBase::Prepared(const QString& sql)
         auto query = std::make_unique<QSqlQuery>(m_db);
         query->setForwardOnly(true); // every reader walks its rows once; no copy of them is kept
         if (!query->prepare(sql))
-            throw StoreError(query->lastError().text());
+            throw ErrorOf(query->lastError());
         it = m_statements.emplace(sql, std::move(query)).first;
     }
     return *it->second;
@@ -98,7 +191,7 @@ void TVelorinDataBase::Execute(const QString& sql)
     RequireOpen();
     QSqlQuery query(m_db);
     if (!query.exec(sql))
-        throw StoreError(query.lastError().text());
+        throw ErrorOf(query.lastError());
 }
 
 bool TVelorinDataBase::TableExists(const QString& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/store/NameRule.h"
 #include "core/store/StoreRows.h"
 
 #include <QSqlDatabase>
@@ -25,12 +26,27 @@ public:
     static QString DatabaseFileName() { return QStringLiteral("Velorin.db"); }
 
     // Creates a missing DATA, SETUP or TEMP folder under appPath, opens the database in DATA
-    // (rollback journal, synchronous=FULL, temporary files in TEMP) and creates any missing table.
+    // (rollback journal, synchronous=FULL, temporary files in TEMP), checks it with
+    // PRAGMA quick_check, makes sure it can be written and creates any missing table. A lock held
+    // by another program is waited for up to the start-up wait. Failures throw a StoreError that
+    // names the file and says whether it was Locked or Damaged; the session is then closed.
     void OpenSession(const QString& appPath);
+    void CloseSession();
     // How long a statement waits for another program's lock before it fails; set before the
     // session opens.
     void SetBusyTimeoutMs(int milliseconds) { m_busyTimeoutMs = milliseconds; }
+    // How long opening waits for a lock (5 s unless told otherwise).
+    void SetStartupWaitMs(int milliseconds) { m_startupWaitMs = milliseconds; }
     bool IsOpen() const;
+
+    // Backups in DATA/backup (see Backup.h). Takes today's copy unless one was taken today; a file
+    // that fails PRAGMA quick_check is not copied (StoreError).
+    void BackUpIfDue();
+    // The newest copy, or an empty text.
+    QString NewestBackup() const;
+    // With the session closed: moves the damaged database (and its journal) aside and puts the
+    // newest copy in its place. Returns where the damaged file went.
+    QString RestoreNewestBackup();
     QString DatabasePath() const;
 
     // Create-if-absent: an existing table is left as it is, whatever its layout.
@@ -41,8 +57,9 @@ public:
     // Brings tables of an older layout up to the current one; running it again changes nothing.
     void UpgradeTables();
 
-    // Projects and tasks. A name longer than MaxNameLength is refused with a StoreError.
-    static constexpr int MaxNameLength = 255;
+    // Projects and tasks. Names are stored as one line (see NameRule); a name longer than
+    // MaxNameLength characters (code points) is refused with a StoreError.
+    static constexpr int MaxNameLength = NameRule::MaxCharacters;
     void InsertCategory(const QString& categoryName, const QString& fontColor);
     void UpdateCategory(int code, const QString& categoryName, const QString& fontColor);
     void SetCategorySelected(const QString& code, bool ticked);
@@ -92,6 +109,10 @@ private:
     void Execute(const QString& sql);
     void RequireOpen() const;
     bool TableExists(const QString& table);
+    void CheckOnOpen();
+    // Throws a Damaged StoreError when PRAGMA quick_check finds fault with the file.
+    void RequireIntact();
+    bool UpgradeNeeded();
     void EnsureIndexes();
     // Runs a statement whose only value is one code bound as :Code.
     void RunWithCode(const QString& sql, int code);
@@ -106,5 +127,6 @@ private:
     QString m_appPath;
     QSqlDatabase m_db;
     int m_busyTimeoutMs = 1500;
+    int m_startupWaitMs = 5000;
     std::map<QString, std::unique_ptr<QSqlQuery>> m_statements;
 };

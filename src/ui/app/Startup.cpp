@@ -1,19 +1,145 @@
 #include "ui/app/Startup.h"
 
 #include "VelorinConfig.h"
+#include "core/AppContext.h"
+#include "core/platform/Clock.h"
 #include "core/platform/InstanceLock.h"
 #include "core/platform/TimeZone.h"
+#include "core/settings/IniDocument.h"
+#include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/Backup.h"
+#include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
 #include "ui/app/VelorinApplication.h"
 #include "ui/app/uMain.h"
+#include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/MessageBoxes.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include <cstring>
+
+namespace {
+
+// The key's text, or the English one when the language file lacks it: a box is never empty.
+QString TextOf(const AppContext& context, const char* key, const QString& english)
+{
+    const QString text = context.Text(key);
+    return text.isEmpty() ? english : text;
+}
+
+QString TakenText(const QString& copy)
+{
+    return QLocale().toString(Backup::TakenAt(copy), QLocale::ShortFormat);
+}
+
+// Offers the newest backup of a damaged database. True when it was restored.
+bool OfferRestore(AppContext& context, const StoreError& error)
+{
+    TVelorinDataBase& db = *context.DataBase;
+    const QString newest = db.NewestBackup();
+    if (newest.isEmpty()) {
+        ShowErrorBox(TextOf(context, "MSG_DATABASE_DAMAGED_NO_BACKUP",
+            QStringLiteral("The database is damaged, and there is no backup to restore.\n\n%1\n\n"
+                           "Velorin will close and leave the file as it is."))
+                         .arg(error.Message()));
+        return false;
+    }
+    const QString question = TextOf(context, "MSG_DATABASE_DAMAGED_RESTORE",
+        QStringLiteral("The database is damaged.\n\n%1\n\nRestore the newest backup, taken %2? The damaged "
+                       "file is kept beside it under another name. No closes Velorin and leaves the file as it is."));
+    if (!AskYesNo(nullptr, ApplicationTitle(), question.arg(error.Message(), TakenText(newest))))
+        return false;
+    QString aside;
+    if (!Guarded([&] { aside = db.RestoreNewestBackup(); }))
+        return false;
+    ShowInformation(nullptr,
+        TextOf(context, "MSG_DATABASE_RESTORED",
+            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
+            .arg(TakenText(newest), QDir::toNativeSeparators(aside)));
+    return true;
+}
+
+// True when the user wants another try.
+bool AnswerOpenFailure(AppContext& context, const StoreError& error)
+{
+    switch (error.ErrorKind()) {
+    case StoreError::Kind::Damaged:
+        return OfferRestore(context, error);
+    case StoreError::Kind::Locked:
+        return AskRetryCancel(nullptr,
+            TextOf(context, "MSG_DATABASE_LOCKED",
+                QStringLiteral("Another program keeps Velorin's database locked.\n\n%1\n\n"
+                               "Close that program, then choose Retry. Cancel closes Velorin."))
+                .arg(error.Message()));
+    case StoreError::Kind::Other:
+        break;
+    }
+    return AskRetryCancel(nullptr,
+        TextOf(context, "MSG_DATABASE_OPEN_FAILED",
+            QStringLiteral("Velorin cannot open its database.\n\n%1\n\n"
+                           "Choose Retry to try again, or Cancel to close Velorin."))
+            .arg(error.Message()));
+}
+
+} // namespace
+
+void ReportOversizedFiles(const AppContext& context)
+{
+    const QString own = context.AppPath + QStringLiteral("/LANGUAGE/%1.txt").arg(context.LanguageCode);
+    QStringList candidates{ own, SetupFilePath(context.AppPath) };
+    if (LanguageFileFor(context.AppPath, context.LanguageCode) != own)
+        candidates << LanguageFileFor(context.AppPath, context.LanguageCode);
+    QStringList oversized;
+    for (const QString& file : candidates)
+        if (IsOversizedTextFile(file))
+            oversized << QDir::toNativeSeparators(file);
+    if (oversized.isEmpty())
+        return;
+    ShowInformation(nullptr,
+        TextOf(context, "MSG_FILE_TOO_LARGE",
+            QStringLiteral("These files are larger than 1 MB and were not read. Velorin goes on "
+                           "as if they were missing:\n%1"))
+            .arg(oversized.join(QLatin1Char('\n'))));
+}
+
+bool OpenStoreAtStartup(AppContext& context)
+{
+    for (;;) {
+        try {
+            context.DataBase->OpenSession(context.AppPath);
+            break;
+        } catch (const StoreError& error) {
+            if (!AnswerOpenFailure(context, error))
+                return false;
+        }
+    }
+    Guarded([&] { context.DataBase->BackUpIfDue(); });
+    return true;
+}
+
+void KeepDailyBackups(AppContext& context, QObject* owner)
+{
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QStringLiteral("backupTimer"));
+    timer->setInterval(60 * 60 * 1000);
+    // One try a day: a backup that cannot be written is reported once, not every hour.
+    QObject::connect(timer, &QTimer::timeout, owner, [&context, tried = QDate()]() mutable {
+        const QDate today = Clock::Now().date();
+        if (tried == today || !context.DataBase->IsOpen())
+            return;
+        tried = today;
+        Guarded([&] { context.DataBase->BackUpIfDue(); });
+    });
+    timer->start();
+}
 
 bool LaunchWordMatches(int argc, char** argv)
 {
@@ -32,9 +158,12 @@ int RunVelorin(int argc, char** argv)
     VelorinApplication app(argc, argv);
     const QString appPath = QCoreApplication::applicationDirPath();
 
+    // Qt's own texts (the buttons of the start-up boxes among them) speak the system's language.
+    InstallQtTranslations(QLocale::system());
     TVelorinDataBase VelorinDataBase;
     TfrmMain frmMain(VelorinDataBase, appPath);
-    InstallQtTranslations(QLocale::system());
+    if (!frmMain.StoreOpened())
+        return 1;
     ApplyTodayText(*frmMain.Context().Translation);
     TDM DM(frmMain);
     SessionEnd sessionEnd(app, frmMain);

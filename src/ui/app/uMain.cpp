@@ -7,6 +7,7 @@
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/MainHeader.h"
+#include "ui/app/Startup.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/overview/uTaskChart.h"
 #include "ui/settings/uConfig.h"
@@ -181,7 +182,10 @@ void TfrmMain::BuildMenu()
 void TfrmMain::FormCreate()
 {
     LoadLanguage();
-    Guarded([this] { m_context.DataBase->OpenSession(m_context.AppPath); });
+    ReportOversizedFiles(m_context);
+    m_storeOpened = OpenStoreAtStartup(m_context);
+    if (m_storeOpened)
+        KeepDailyBackups(m_context, this);
 }
 
 void TfrmMain::LoadLanguage()

@@ -36,6 +36,9 @@ public:
     // The task panel, for the tray menu and the stopwatch; null until the first show built it.
     TfrmTaskList* TaskListPanel() const { return m_frmTaskList; }
 
+    // False when the database could not be opened and the user gave up; the program then ends
+    // with exit code 1 before the window is shown.
+    bool StoreOpened() const { return m_storeOpened; }
     // True when the first show failed; the program then ends with exit code 1.
     bool ShowFailed() const { return m_showFailed; }
 
@@ -84,6 +87,7 @@ private:
     TfrmTaskList* m_frmTaskList = nullptr;
     TfrmTaskLog* m_frmTaskLog = nullptr;
     TfrmTaskChart* m_frmTaskChart = nullptr;
+    bool m_storeOpened = false;
     bool m_shown = false;
     bool m_showFailed = false;
     bool m_sessionEnding = false;

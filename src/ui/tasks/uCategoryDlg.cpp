@@ -8,6 +8,7 @@
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/NameEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, const Input& input, QWidge
     lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
     edCategory = new QLineEdit(this);
     edCategory->setObjectName(QStringLiteral("edCategory"));
-    edCategory->setMaxLength(255);
+    KeepToNameRule(edCategory);
     edCategory->setFixedWidth(243);
     lblFontColor = MakeFieldLabel(this, "lblFontColor", QStringLiteral("Font Color"));
     cbFontColor = new ColorPicker(this);

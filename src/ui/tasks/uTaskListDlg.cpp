@@ -6,6 +6,7 @@
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/NameEdit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, const Input& input, QWidge
     lblTaskName = MakeFieldLabel(this, "lblTaskName", QStringLiteral("Task Name"));
     edTaskName = new QLineEdit(this);
     edTaskName->setObjectName(QStringLiteral("edTaskName"));
-    edTaskName->setMaxLength(255);
+    KeepToNameRule(edTaskName);
     edTaskName->setFixedWidth(243);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
     btApply->setAutoDefault(true);

@@ -7,7 +7,10 @@
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok);
+    // An error without words still says that something failed.
+    const QString text
+        = message.trimmed().isEmpty() ? QStringLiteral("The command failed for an unknown reason.") : message;
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -18,3 +18,7 @@ void ShowInformation(QWidget* parent, const QString& text);
 
 // A Yes/No question with a warning icon and No as the default answer. True for Yes.
 bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
+
+// A failure the user may clear and try again: a critical box with Retry (the default) and Cancel.
+// True for Retry.
+bool AskRetryCancel(QWidget* parent, const QString& text);

@@ -168,21 +168,26 @@ private slots:
     void longNamesAreRefused_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        const QString emoji = u"\U0001F600"_s;
         for (const QString& operation : { u"add project"_s, u"edit project"_s, u"add task"_s, u"edit task"_s }) {
-            QTest::addRow("%s, 255 characters", qPrintable(operation)) << operation << 255;
-            QTest::addRow("%s, 256 characters", qPrintable(operation)) << operation << 256;
+            const char* op = qPrintable(operation);
+            QTest::addRow("%s, 255 letters", op) << operation << QString(255, u'n') << true;
+            QTest::addRow("%s, 256 letters", op) << operation << QString(256, u'n') << false;
+            QTest::addRow("%s, 255 emoji", op) << operation << emoji.repeated(255) << true;
+            QTest::addRow("%s, 256 emoji", op) << operation << emoji.repeated(256) << false;
         }
     }
 
     void longNamesAreRefused()
     {
         QFETCH(QString, operation);
-        QFETCH(int, length);
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
         StoreUnderTest store;
         store.db().InsertCategory(u"Before"_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Before"_s, 1);
-        const QString name(length, u'n');
 
         const QString error = StoreErrorOf([&] {
             if (operation == u"add project")
@@ -195,13 +200,30 @@ private slots:
                 store.db().UpdateTaskList(1, name, 1);
         });
 
-        if (length <= TVelorinDataBase::MaxNameLength) {
+        if (fits) {
             QCOMPARE(error, QString());
             QVERIFY(StoredNames(store.db()).contains(name));
         } else {
             QVERIFY2(error.contains(u"too long"_s) && error.contains(u"255"_s), qPrintable(error));
             QCOMPARE(StoredNames(store.db()), QStringList({ u"Before"_s, u"Before"_s }));
         }
+    }
+
+    // Other SQLite readers refuse text with half a surrogate pair in it (bytes ED A0 BD ...);
+    // what the store writes is whole characters on one line.
+    void namesAreStoredAsOneLineOfWholeCharacters()
+    {
+        StoreUnderTest store;
+        const QString emoji = u"\U0001F600"_s;
+        store.db().InsertCategory(u"Tab\there\r\nand\0 NUL"_s + emoji.left(1), u"clBlack"_s);
+        store.db().InsertTaskList(emoji.repeated(255), 1);
+        store.db().UpdateCategory(1, store.db().CategoriesInTableOrder().value(0).name + emoji, u"clBlack"_s);
+
+        QCOMPARE(store.db().CategoriesInTableOrder().value(0).name, u"Tab here and NUL"_s + emoji);
+        QCOMPARE(ColumnOf(store.db(), u"Select length(CAST(TaskName AS BLOB)) From \"TaskList.DAT\""_s),
+            QVariantList{ 255 * 4 });
+        QCOMPARE(ColumnOf(store.db(), u"Select length(CAST(CategoryName AS BLOB)) From \"Category.DAT\""_s),
+            QVariantList{ (u"Tab here and NUL"_s + emoji).toUtf8().size() });
     }
 
     void tickStateIsStored()

@@ -147,17 +147,18 @@ void MainWindowTest::failedStartIsReportedAndEnds()
     QDir(app.Path()).rmdir(QStringLiteral("DATA"));
     app.Write(QStringLiteral("DATA"), "a file where the data folder should be");
     ModalWatcher boxes;
-    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // the database cannot be opened
-    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok)); // so the first show fails
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Retry)); // the same again
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Cancel));
 
     TVelorinDataBase dataBase;
     TfrmMain window(dataBase, app.Path());
-    window.show();
 
-    QVERIFY(window.ShowFailed());
+    QVERIFY(!window.StoreOpened());
     QCOMPARE(boxes.Seen().size(), 2);
-    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
-    QVERIFY2(boxes.Seen()[0].text.contains(QStringLiteral("DATA")), qPrintable(boxes.Seen()[0].text));
+    QCOMPARE(boxes.Seen()[1].objectName, QStringLiteral("retryBox"));
+    QCOMPARE(boxes.Seen()[1].icon, QMessageBox::Critical);
+    QVERIFY2(boxes.Seen()[1].text.contains(QDir::toNativeSeparators(app.File(QStringLiteral("DATA")))),
+        qPrintable(boxes.Seen()[1].text));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,7 +4,9 @@
 #include "ui/tasks/uTaskListDlg.h"
 #include "ui/widgets/ColorPicker.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -96,6 +98,8 @@ private slots:
     void blankNameIsRefused();
     void nameIsStoredAsTyped_data();
     void nameIsStoredAsTyped();
+    void pastedNameKeepsToTheRule_data();
+    void pastedNameKeepsToTheRule();
     void keys_data();
     void keys();
     void colourTexts_data();
@@ -137,7 +141,7 @@ void ProjectTaskDlgTest::blankNameIsRefused()
     QCOMPARE(boxes.Seen().first().icon, QMessageBox::Information);
     QVERIFY(d.dialog->isVisible());
     QCOMPARE(d.dialog->focusWidget(), d.NameEdit());
-    QCOMPARE(d.NameEdit()->text(), name);
+    QCOMPARE(d.NameEdit()->text(), QString(name).replace(u'\t', u' ')); // a name is one line
     QCOMPARE(d.StoredNames(), d.NamesBefore());
 }
 
@@ -166,6 +170,39 @@ void ProjectTaskDlgTest::nameIsStoredAsTyped()
     DialogFixture d(kind);
     d.dialog->show();
     QTest::keyClicks(d.NameEdit(), typed);
+    QTest::mouseClick(d.Apply(), Qt::LeftButton);
+
+    QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(d.StoredNames(), d.NamesBefore() << stored);
+}
+
+void ProjectTaskDlgTest::pastedNameKeepsToTheRule_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("stored");
+    const QString emoji = u"\U0001F600"_s;
+    QTest::newRow("project: 300 emoji stop at 255 whole ones")
+        << Kind::Project << QString() << emoji.repeated(300) << emoji.repeated(255);
+    QTest::newRow("task: after a letter, 255 emoji lose the last whole one")
+        << Kind::Task << u"a"_s << emoji.repeated(255) << u"a"_s + emoji.repeated(254);
+    QTest::newRow("task: lines, tabs and control characters become one line")
+        << Kind::Task << u"x "_s << u"one\ttwo\r\nthree\0\x1b!"_s << u"x one two three!"_s;
+}
+
+void ProjectTaskDlgTest::pastedNameKeepsToTheRule()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, stored);
+    DialogFixture d(kind);
+    d.dialog->show();
+    QTest::keyClicks(d.NameEdit(), before);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(d.NameEdit(), QKeySequence::Paste);
+    QCOMPARE(d.NameEdit()->text(), stored);
     QTest::mouseClick(d.Apply(), Qt::LeftButton);
 
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));

@@ -1,0 +1,238 @@
+// Opening the database at start-up (locks, damaged files) and its backups.
+#include "support/FakeClock.h"
+#include "support/StoreFaults.h"
+#include "support/StoreTestKit.h"
+
+#include "core/store/Backup.h"
+#include "core/store/StoreError.h"
+#include "core/store/uDataBase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A store on disk with a project, a task and enough entries for its indexes to span many pages.
+struct FilledStore {
+    explicit FilledStore(int entries = 400)
+    {
+        store.db().InsertCategory(u"Alpha"_s, u"clBlack"_s);
+        store.db().InsertTaskList(u"Write"_s, 1);
+        store.db().UpgradeTables(); // the listing indexes
+        Add(entries);
+    }
+
+    void Add(int entries)
+    {
+        for (int i = 0; i < entries; ++i, ++added) {
+            const QDateTime start = At(2026, 1, 1, 8).addSecs(qint64(added) * 3600);
+            store.db().InsertTaskLog(1, 1, start, start.addSecs(600));
+        }
+    }
+
+    int Count() { return ColumnOf(store.db(), u"Select count(*) From \"TaskLog.DAT\""_s).value(0).toInt(); }
+    QString DbPath() const { return store.app().File(u"DATA/Velorin.db"_s); }
+
+    StoreUnderTest store;
+    int added = 0;
+};
+
+struct OpenFailure {
+    QString message;
+    StoreError::Kind kind = StoreError::Kind::Other;
+};
+
+OpenFailure FailureOfOpen(TVelorinDataBase& db, const QString& appPath)
+{
+    try {
+        db.OpenSession(appPath);
+    } catch (const StoreError& error) {
+        return { error.Message(), error.ErrorKind() };
+    }
+    return {};
+}
+
+QStringList CopyNames(const QString& dbPath)
+{
+    QStringList names;
+    for (const QString& copy : Backup::Copies(dbPath))
+        names << QFileInfo(copy).fileName();
+    return names;
+}
+
+} // namespace
+
+class OpenAndBackupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lockOutlastingTheWaitIsReportedWithTheFile()
+    {
+        FilledStore filled(0);
+        filled.store.Close();
+        LockHolder other(filled.DbPath());
+        TVelorinDataBase db(UniqueConnectionName());
+        db.SetStartupWaitMs(100);
+
+        const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
+        QCOMPARE(failure.kind, StoreError::Kind::Locked);
+        QVERIFY2(failure.message.contains(QDir::toNativeSeparators(filled.DbPath()))
+                && failure.message.contains(u"database is locked"_s),
+            qPrintable(failure.message));
+        QVERIFY(!db.IsOpen());
+
+        other.Release();
+        db.OpenSession(filled.store.app().Path()); // Retry
+        QVERIFY(db.IsOpen());
+    }
+
+    void lockReleasedWithinTheWaitIsWaitedOut()
+    {
+        FilledStore filled(0);
+        filled.store.Close();
+        LockHolder other(filled.DbPath());
+        other.ReleaseAfter(300);
+        TVelorinDataBase db(UniqueConnectionName());
+        db.SetStartupWaitMs(10000);
+        db.OpenSession(filled.store.app().Path());
+        QVERIFY(db.IsOpen());
+    }
+
+    void damagedFileIsReportedAsDamaged_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("an index page overwritten") << u"index"_s;
+        QTest::newRow("not a database at all") << u"junk"_s;
+    }
+
+    void damagedFileIsReportedAsDamaged()
+    {
+        QFETCH(QString, damage);
+        FilledStore filled;
+        filled.store.Close();
+        if (damage == u"index")
+            QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s));
+        else
+            filled.store.app().Write(u"DATA/Velorin.db"_s, QByteArray(8192, 'x'));
+        const QByteArray damaged = FileBytes(filled.DbPath());
+
+        TVelorinDataBase db(UniqueConnectionName());
+        const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
+        QCOMPARE(failure.kind, StoreError::Kind::Damaged);
+        QVERIFY2(failure.message.contains(QDir::toNativeSeparators(filled.DbPath())), qPrintable(failure.message));
+        QVERIFY(!db.IsOpen());
+        QCOMPARE(FileBytes(filled.DbPath()), damaged); // reported, not touched
+    }
+
+    void restorePutsTheNewestBackBesideTheDamagedFile()
+    {
+        FakeClock clock(At(2026, 3, 1, 9));
+        FilledStore filled(50);
+        filled.store.db().BackUpIfDue();
+        clock.Set(At(2026, 3, 2, 9));
+        filled.Add(10);
+        filled.store.db().BackUpIfDue(); // the newest: 60 entries
+        filled.Add(300);
+        filled.store.Close();
+        QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s));
+        filled.store.app().Write(u"DATA/notes.txt"_s, "the user's own file");
+        const QByteArray damaged = FileBytes(filled.DbPath());
+
+        clock.Set(At(2026, 3, 3, 9, 30));
+        TVelorinDataBase db(UniqueConnectionName());
+        QCOMPARE(FailureOfOpen(db, filled.store.app().Path()).kind, StoreError::Kind::Damaged);
+        filled.store.app().Write(u"DATA/Velorin.db-journal"_s, "a journal left by the damaged file");
+        const QString aside = db.RestoreNewestBackup();
+
+        QCOMPARE(aside, filled.DbPath() + u".damaged-20260303-093000"_s);
+        QCOMPARE(FileBytes(aside), damaged);
+        QCOMPARE(FileBytes(aside + u"-journal"_s), QByteArray("a journal left by the damaged file"));
+        QVERIFY(!QFile::exists(filled.DbPath() + u"-journal"_s));
+        QCOMPARE(FileBytes(filled.store.app().File(u"DATA/notes.txt"_s)), QByteArray("the user's own file"));
+        QCOMPARE(CopyNames(filled.DbPath()).size(), 2); // the backups stay
+        filled.store.Reopen();
+        QCOMPARE(filled.Count(), 60);
+    }
+
+    void oneBackupADayAndTheLastSevenKept()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        StoreUnderTest store;
+        const QString dbPath = store.app().File(u"DATA/Velorin.db"_s);
+        for (int day = 1; day <= 10; ++day) {
+            clock.Set(At(2026, 5, day, 8));
+            store.db().BackUpIfDue();
+            clock.Set(At(2026, 5, day, 17));
+            store.db().BackUpIfDue();
+        }
+        QStringList expected;
+        for (int day = 4; day <= 10; ++day)
+            expected << u"Velorin-202605%1-080000.db"_s.arg(day, 2, 10, QLatin1Char('0'));
+        QCOMPARE(CopyNames(dbPath), expected);
+        QVERIFY(QDir(Backup::FolderOf(dbPath)).entryList({ u"*.partial"_s }).isEmpty());
+    }
+
+    void damagedFileIsNotBackedUp()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled;
+        filled.store.db().BackUpIfDue();
+        const QStringList sound = CopyNames(filled.DbPath());
+        QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s)); // while the store has it open
+
+        clock.Set(At(2026, 5, 2, 8));
+        QString message;
+        try {
+            filled.store.db().BackUpIfDue();
+        } catch (const StoreError& error) {
+            message = error.Message();
+            QCOMPARE(error.ErrorKind(), StoreError::Kind::Damaged);
+        }
+        QVERIFY2(message.contains(QDir::toNativeSeparators(filled.DbPath())), qPrintable(message));
+        QCOMPARE(CopyNames(filled.DbPath()), sound);
+    }
+
+    void backupIsAWorkingDatabase()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled(20);
+        filled.store.db().BackUpIfDue(); // while the program has the file open
+        const QString copy = Backup::Newest(filled.DbPath());
+
+        TempAppFolder other;
+        QVERIFY(QFile::copy(copy, other.File(u"DATA/Velorin.db"_s)));
+        TVelorinDataBase db(UniqueConnectionName());
+        db.OpenSession(other.Path());
+        QCOMPARE(ColumnOf(db, u"Select count(*) From \"TaskLog.DAT\""_s).value(0).toInt(), 20);
+        QCOMPARE(db.GetTaskName(1), u"Write"_s);
+    }
+
+    void upgradeIsPrecededByABackup()
+    {
+        FakeClock clock(At(2026, 6, 1, 8));
+        StoreUnderTest store;
+        const QString dbPath = store.app().File(u"DATA/Velorin.db"_s);
+        store.db().UpgradeTables();
+        QCOMPARE(CopyNames(dbPath), QStringList()); // nothing to upgrade, no copy
+
+        QVERIFY(ExecSql(store.db(), u"Drop Table \"TaskList.DAT\""_s));
+        QVERIFY(ExecSql(store.db(),
+            u"Create Table \"TaskList.DAT\" (Code INTEGER PRIMARY KEY AUTOINCREMENT, TaskName VARCHAR(255) NOT NULL, "
+            u"CategoryCode INT NOT NULL)"_s));
+        store.db().UpgradeTables();
+        QCOMPARE(CopyNames(dbPath), QStringList{ u"Velorin-20260601-080000-upgrade.db"_s });
+
+        TempAppFolder other;
+        QVERIFY(QFile::copy(Backup::Newest(dbPath), other.File(u"DATA/Velorin.db"_s)));
+        TVelorinDataBase copy(UniqueConnectionName());
+        copy.OpenSession(other.Path());
+        QCOMPARE(ColumnOf(copy, u"Select count(*) From pragma_table_info('TaskList.DAT')"_s).value(0).toInt(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(OpenAndBackupTest)
+#include "OpenAndBackupTest.moc"

@@ -1,0 +1,91 @@
+#include "support/StoreFaults.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+LockHolder::LockHolder(const QString& databasePath)
+{
+    sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+    if (sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        QTest::qFail(sqlite3_errmsg(m_db), __FILE__, __LINE__);
+}
+
+LockHolder::~LockHolder()
+{
+    if (m_releaser.joinable())
+        m_releaser.join();
+    Release();
+    sqlite3_close_v2(m_db);
+}
+
+void LockHolder::Release()
+{
+    if (!sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void LockHolder::ReleaseAfter(int milliseconds)
+{
+    m_releaser = std::thread([this, milliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        Release();
+    });
+}
+
+namespace {
+
+int FirstLeafPage(sqlite3* db, const QString& indexName)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name=?1 AND pagetype='leaf' ORDER BY pageno LIMIT 1", -1,
+        &statement, nullptr);
+    const QByteArray name = indexName.toUtf8();
+    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int page = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return page;
+}
+
+int PageSize(sqlite3* db)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr);
+    const int size = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : 0;
+    sqlite3_finalize(statement);
+    return size;
+}
+
+} // namespace
+
+bool DamageIndexPage(const QString& databasePath, const QString& indexName)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(databasePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int page = FirstLeafPage(db, indexName);
+    const int pageSize = PageSize(db);
+    sqlite3_close_v2(db);
+    if (page <= 1 || pageSize <= 0)
+        return false;
+
+    QFile file(databasePath);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(qint64(page - 1) * pageSize)
+        || file.write(QByteArray(pageSize, '\xA5')) != pageSize)
+        return false;
+    // The header's change counter moves on, as after any write, so that a connection that has the
+    // file open reads the page anew instead of from its cache.
+    file.seek(24);
+    QByteArray counter = file.read(4);
+    counter[3] = char(counter[3] + 1);
+    file.seek(24);
+    return file.write(counter) == 4;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+struct sqlite3;
+
+// Real faults for the store: a lock held by another connection, a damaged page.
+
+// A second connection to a database file that holds its write lock (BEGIN EXCLUSIVE) until
+// released, the way another program would.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& databasePath);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    void Release();
+    // Lets go from another thread after the given time, while this thread waits on the lock.
+    void ReleaseAfter(int milliseconds);
+
+private:
+    sqlite3* m_db = nullptr;
+    std::thread m_releaser;
+};
+
+// Overwrites one leaf page of the named index of a database with bytes that are no page at all. Every row of the table
+// stays readable by a scan; PRAGMA quick_check fails. Returns false when the index has no such page.
+bool DamageIndexPage(const QString& databasePath, const QString& indexName);
+
+// The whole file, for comparing before and after.
+QByteArray FileBytes(const QString& path);

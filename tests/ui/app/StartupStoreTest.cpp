@@ -1,0 +1,226 @@
+// The database at start-up: a lock held by another program, a damaged file and its backup.
+#include "support/FakeClock.h"
+#include "support/ModalWatcher.h"
+#include "support/StoreFaults.h"
+#include "support/StoreTestKit.h"
+#include "support/TempAppFolder.h"
+
+#include "core/AppContext.h"
+#include "core/settings/IniDocument.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "ui/app/Startup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An app folder with a database of a project, a task and `entries` time entries, closed.
+struct StartupFixture {
+    explicit StartupFixture(const QString& language = u"ENU"_s, int entries = 300)
+    {
+        {
+            TVelorinDataBase db(UniqueConnectionName());
+            db.OpenSession(app.Path());
+            db.InsertCategory(u"Alpha"_s, u"clBlack"_s);
+            db.InsertTaskList(u"Write"_s, 1);
+            db.UpgradeTables();
+            for (int i = 0; i < entries; ++i)
+                db.InsertTaskLog(1, 1, At(2026, 1, 1).addSecs(i * 3600), At(2026, 1, 1).addSecs(i * 3600 + 60));
+        }
+        translation = TTranslationList(app.File(u"LANGUAGE/%1.txt"_s.arg(language)), u"UTF-8"_s);
+        context.AppPath = app.Path();
+        context.DataBase = &dataBase;
+        context.Translation = &translation;
+        dataBase.SetStartupWaitMs(100);
+    }
+
+    QString DbPath() const { return app.File(u"DATA/Velorin.db"_s); }
+    QString NativeDbPath() const { return QDir::toNativeSeparators(DbPath()); }
+    int Entries() { return ColumnOf(dataBase, u"Select count(*) From \"TaskLog.DAT\""_s).value(0).toInt(); }
+    // Takes a backup of the database as it is now, then adds entries after it.
+    void BackUpThenAdd(int entries)
+    {
+        TVelorinDataBase db(UniqueConnectionName());
+        db.OpenSession(app.Path());
+        db.BackUpIfDue();
+        for (int i = 0; i < entries; ++i)
+            db.InsertTaskLog(1, 1, At(2025, 1, 1).addSecs(i * 60), At(2025, 1, 1).addSecs(i * 60 + 30));
+    }
+
+    FakeClock clock{ At(2026, 2, 10, 9) };
+    TempAppFolder app;
+    TTranslationList translation;
+    TVelorinDataBase dataBase{ UniqueConnectionName() };
+    AppContext context;
+};
+
+// Answers each message box with what the handler does, so that a test can change the world (let a
+// lock go) between seeing the box and answering it.
+class BoxHandler {
+public:
+    explicit BoxHandler(std::function<void(QMessageBox&)> handler)
+        : m_handler(std::move(handler))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_last)
+                return;
+            m_last = box;
+            m_texts << box->text();
+            m_handler(*box);
+        });
+        m_timer.start(5);
+    }
+    const QStringList& Texts() const { return m_texts; }
+
+private:
+    std::function<void(QMessageBox&)> m_handler;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_last;
+    QStringList m_texts;
+};
+
+} // namespace
+
+class StartupStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void lockIsWaitedOutThenRetried_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("English") << u"ENU"_s << u"Another program keeps Velorin's database locked."_s;
+        QTest::newRow("Korean") << u"KOR"_s
+                                << TTranslationList(
+                                       QStringLiteral(VELORIN_SOURCE_DIR "/resources/LANGUAGE/KOR.txt"), u"UTF-8"_s)
+                                       .Lookup(u"MSG_DATABASE_LOCKED"_s)
+                                       .section(u'\r', 0, 0);
+    }
+
+    void lockIsWaitedOutThenRetried()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, lead);
+        StartupFixture f(language, 0);
+        LockHolder other(f.DbPath());
+        QString objectName;
+        BoxHandler boxes([&](QMessageBox& box) {
+            objectName = box.objectName();
+            other.Release(); // the other program lets go while the box is up
+            box.button(QMessageBox::Retry)->click();
+        });
+
+        QVERIFY(OpenStoreAtStartup(f.context));
+
+        QVERIFY(f.dataBase.IsOpen());
+        QCOMPARE(boxes.Texts().size(), 1);
+        QCOMPARE(objectName, u"retryBox"_s);
+        const QString text = boxes.Texts().first();
+        QVERIFY2(!lead.isEmpty() && text.startsWith(lead), qPrintable(text));
+        QVERIFY2(text.contains(f.NativeDbPath()) && text.contains(u"database is locked"_s), qPrintable(text));
+    }
+
+    void lockCancelledEndsTheStart()
+    {
+        StartupFixture f(u"ENU"_s, 0);
+        LockHolder other(f.DbPath());
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Retry)); // still locked: asked again
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Cancel));
+
+        QVERIFY(!OpenStoreAtStartup(f.context));
+        QVERIFY(!f.dataBase.IsOpen());
+        QCOMPARE(boxes.Seen().size(), 2);
+        QCOMPARE(boxes.Seen()[1].defaultButton, QMessageBox::Retry);
+    }
+
+    void damagedFileOffersTheNewestBackup()
+    {
+        StartupFixture f;
+        f.BackUpThenAdd(5);
+        QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
+        const QByteArray damaged = FileBytes(f.DbPath());
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        QVERIFY(OpenStoreAtStartup(f.context));
+
+        QCOMPARE(boxes.Seen().size(), 2);
+        const SeenBox question = boxes.Seen()[0];
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QVERIFY2(question.text.contains(f.NativeDbPath()) && question.text.contains(u"damaged"_s),
+            qPrintable(question.text));
+        const QString aside = f.DbPath() + u".damaged-20260210-090000"_s;
+        QVERIFY2(boxes.Seen()[1].text.contains(QDir::toNativeSeparators(aside)), qPrintable(boxes.Seen()[1].text));
+        QCOMPARE(FileBytes(aside), damaged);
+        QCOMPARE(f.Entries(), 300); // the backup's, without the 5 added after it
+    }
+
+    void damagedFileKeptWhenTheUserSaysNo()
+    {
+        StartupFixture f;
+        f.BackUpThenAdd(0);
+        QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
+        const QByteArray damaged = FileBytes(f.DbPath());
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::No));
+
+        QVERIFY(!OpenStoreAtStartup(f.context));
+        QCOMPARE(FileBytes(f.DbPath()), damaged);
+        QCOMPARE(QDir(f.app.File(u"DATA"_s)).entryList({ u"*damaged*"_s }), QStringList());
+    }
+
+    void damagedFileWithoutBackupIsReported()
+    {
+        StartupFixture f;
+        QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        QVERIFY(!OpenStoreAtStartup(f.context));
+        QCOMPARE(boxes.Seen().size(), 1);
+        QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+        QVERIFY2(boxes.Seen()[0].text.contains(f.NativeDbPath()) && boxes.Seen()[0].text.contains(u"no backup"_s),
+            qPrintable(boxes.Seen()[0].text));
+    }
+
+    void oversizedFilesAreNamed()
+    {
+        StartupFixture f(u"ENU"_s, 0);
+        f.context.LanguageCode = u"KOR"_s;
+        f.app.Write(u"SETUP/setup.ini"_s, QByteArray(MaxTextFileBytes + 1, ';'));
+        f.app.Write(u"LANGUAGE/KOR.txt"_s, QByteArray(MaxTextFileBytes + 1, ';'));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        ReportOversizedFiles(f.context);
+
+        QCOMPARE(boxes.Seen().size(), 1);
+        const QString text = boxes.Seen()[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(f.app.File(u"SETUP/setup.ini"_s)))
+                && text.contains(QDir::toNativeSeparators(f.app.File(u"LANGUAGE/KOR.txt"_s)))
+                && !text.contains(u"ENU.txt"_s),
+            qPrintable(text));
+    }
+
+    void startTakesTheDaysBackup()
+    {
+        StartupFixture f(u"ENU"_s, 3);
+        QVERIFY(OpenStoreAtStartup(f.context));
+        QCOMPARE(f.dataBase.NewestBackup(), f.app.File(u"DATA/backup/Velorin-20260210-090000.db"_s));
+    }
+};
+
+QTEST_MAIN(StartupStoreTest)
+#include "StartupStoreTest.moc"
