@@ -37,10 +37,12 @@ void TVelorinDataBase::UpdateTaskLogRow(int taskLogCode, int taskCode, int categ
     QueryExec::Run(query);
 }
 
-void TVelorinDataBase::SetTaskLogEndTime(int code, const QDateTime& end)
+void TVelorinDataBase::SetTaskLogSpan(int code, const TimeSpan& span)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set EndTime=:EndTime Where Code=:Code"));
-    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(end));
+    QSqlQuery& query = Prepared(
+        QStringLiteral("Update \"TaskLog.DAT\" Set StartTime=:StartTime, EndTime=:EndTime Where Code=:Code"));
+    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(span.start));
+    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(span.end));
     query.bindValue(QStringLiteral(":Code"), code);
     QueryExec::Run(query);
 }
@@ -69,11 +71,18 @@ void TVelorinDataBase::UpdateTaskLog(
 
 QDateTime TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
 {
+    return EndTaskLogAt(code, running, Clock::Now());
+}
+
+QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
+{
     // A wall clock set back behind the start must not write an end before the start.
-    const QDateTime end = std::max(Clock::Now(), running.startTime);
+    const QDateTime end = std::max(at, running.startTime);
     const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
     Transaction transaction(m_db);
-    SetTaskLogEndTime(code, pieces.first().end);
+    // The running row becomes the first piece; it starts later than written when the run began in
+    // the last second of its day.
+    SetTaskLogSpan(code, pieces.first());
     for (qsizetype i = 1; i < pieces.size(); ++i)
         InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
     transaction.Commit();
