@@ -13,7 +13,7 @@ constexpr int kDefaultRowHeight = 22;
 Grid::Grid(QWidget* parent)
     : QTableView(parent)
     , m_model(new GridModel(this))
-    , m_delegate(new GridDelegate(*m_model, this))
+    , m_delegate(new GridDelegate(this))
 {
     setObjectName(QStringLiteral("grid"));
     m_model->setObjectName(QStringLiteral("gridModel"));

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QMetaType>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -29,3 +30,5 @@ struct GridCell {
     qreal pointSize = 0; // 0: the grid's font size
     QVariant sortKey; // when set, a header-click sort compares it instead of the text
 };
+
+Q_DECLARE_METATYPE(GridCell)

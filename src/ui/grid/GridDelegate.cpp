@@ -49,9 +49,8 @@ void DrawPlainText(QPainter* painter, const QRect& rect, Qt::Alignment alignment
 
 } // namespace
 
-GridDelegate::GridDelegate(const GridModel& model, QObject* parent)
+GridDelegate::GridDelegate(QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_model(model)
 { }
 
 bool GridDelegate::IsElided(const QStyleOptionViewItem& option, const GridCell& cell)
@@ -67,7 +66,7 @@ bool GridDelegate::helpEvent(
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const GridCell& cell = m_model.CellAt(index);
+    const GridCell cell = index.data(GridModel::CellRole).value<GridCell>();
     if (IsElided(option, cell))
         QToolTip::showText(event->globalPos(), cell.text, view, option.rect);
     else
@@ -77,12 +76,13 @@ bool GridDelegate::helpEvent(
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const GridCell& cell = m_model.CellAt(index);
+    const GridCell cell = index.data(GridModel::CellRole).value<GridCell>();
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     painter->fillRect(option.rect, selected ? QBrush(m_selectionColor) : option.palette.base());
     switch (cell.kind) {
     case CellKind::Text:
-        DrawText(painter, option, cell, m_model.ColumnAlignment(index.column()));
+        DrawText(
+            painter, option, cell, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignHorizontal_Mask);
         break;
     case CellKind::CheckBox:
         DrawCheckBox(painter, option, cell);

@@ -13,7 +13,7 @@ struct GridCell;
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    GridDelegate(const GridModel& model, QObject* parent);
+    explicit GridDelegate(QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // A text cut short with "…" shows its whole text as a tooltip.
@@ -38,7 +38,6 @@ private:
     void DrawButton(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
     void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
 
-    const GridModel& m_model;
     QColor m_selectionColor{ 244, 253, 187 };
     QColor m_selectedTextColor;
 };

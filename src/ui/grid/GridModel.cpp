@@ -46,6 +46,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole:
         return int(ColumnAlignment(index.column()) | Qt::AlignVCenter);
+    case CellRole:
+        return QVariant::fromValue(cell);
     default:
         return {};
     }

@@ -16,6 +16,10 @@
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The whole cell, for the delegate: it draws from the roles alone, so that a proxy model could
+    // sit between the grid and its model.
+    static constexpr int CellRole = Qt::UserRole + 1;
+
     explicit GridModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
