@@ -91,7 +91,8 @@ QVector<TaskRow> TVelorinDataBase::TasksOfCategory(int categoryCode)
 
 QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime "
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime, "
+                                               "StartInstant, EndInstant "
                                                "From \"TaskLog.DAT\" Where StartTime>=:StartTime "
                                                "Order By StartTime Desc, Code Desc"));
     query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
@@ -99,7 +100,7 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
     QVector<TaskLogRow> rows;
     while (query.next())
         rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::FromText(query.value(3).toString()), DbTime::FromText(query.value(4).toString()) });
+            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)) });
     query.finish();
     return rows;
 }
@@ -110,7 +111,7 @@ QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDa
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "Select T.TaskCode, B.TaskName, T.DurationTime From "
-        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndTime", "StartTime") ") As DurationTime "
+        "(Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS("EndInstant", "StartInstant") ") As DurationTime "
         "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And :StartTime2 Group By TaskCode) T, "
         "\"TaskList.DAT\" B Where T.TaskCode=B.Code Order By T.DurationTime Desc, T.TaskCode Asc"));
     // clang-format on
@@ -128,7 +129,7 @@ QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& fir
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "Select date(A.StartTime) As GroupDate, "
-        "SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") As DurationTime "
+        "SUM(" VELORIN_SQL_DURATION_MS("A.EndInstant", "A.StartInstant") ") As DurationTime "
         "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B "
         "Where A.TaskCode=:TaskCode And A.StartTime Between :StartTime1 And :StartTime2 And A.TaskCode=B.Code "
         "Group By GroupDate Order By GroupDate Asc"));
@@ -149,7 +150,7 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "Select B.TaskName, A.StartTime, A.EndTime, "
-        VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") " As DurationTime, C.CategoryName "
+        VELORIN_SQL_DURATION_MS("A.EndInstant", "A.StartInstant") " As DurationTime, C.CategoryName "
         "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B, \"Category.DAT\" C "
         "Where A.TaskCode=B.Code And A.CategoryCode=C.Code And A.StartTime Between :StartTime1 And :StartTime2 "
         "Order By A.StartTime Asc, A.Code Asc"));

@@ -23,8 +23,8 @@ std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskL
 {
     QSqlQuery query(dataBase.Database());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime "
-                                      "From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+    if (!query.prepare(QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
+                                      "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
                                       "On Task.Code=Log.TaskCode Where Log.Code=:Code")))
         throw StoreError(query.lastError().text());
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
@@ -32,5 +32,5 @@ std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskL
     if (!query.next())
         return std::nullopt;
     return TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-        DbTime::FromText(query.value(3).toString()), DbTime::FromText(query.value(4).toString()) };
+        DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)) };
 }
