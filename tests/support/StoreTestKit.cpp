@@ -12,6 +12,24 @@ QString UniqueConnectionName()
     return QStringLiteral("StoreTest%1").arg(++counter);
 }
 
+SecondConnection::SecondConnection(const QString& file, const QString& begin)
+    : m_name(UniqueConnectionName())
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(file);
+    m_locked = db.open() && QSqlQuery(db).exec(begin);
+}
+
+SecondConnection::~SecondConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name);
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
 StoreUnderTest::StoreUnderTest(TempAppFolder::Medium medium, int busyTimeoutMs)
     : m_app(TempAppFolder::Languages::Shipped, medium)
     , m_busyTimeoutMs(busyTimeoutMs)

@@ -37,6 +37,19 @@ bool ExecSql(TVelorinDataBase& db, const QString& sql);
 // The first column of every row of a query of the test's own.
 QVariantList ColumnOf(TVelorinDataBase& db, const QString& sql);
 
+// A second connection to the store's file that holds a lock while it lives.
+class SecondConnection {
+public:
+    // begin: "BEGIN IMMEDIATE" (others may read) or "BEGIN EXCLUSIVE" (others may do nothing).
+    SecondConnection(const QString& file, const QString& begin);
+    ~SecondConnection();
+    bool Locked() const { return m_locked; }
+
+private:
+    QString m_name;
+    bool m_locked = false;
+};
+
 // A time span as "start - end" in the stored text.
 QString Span(const QDateTime& start, const QDateTime& end);
 // Every stored time entry as "task/project start - end", earliest start first.

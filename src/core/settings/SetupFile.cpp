@@ -7,13 +7,59 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
+
 const QString kSection = QStringLiteral("Setup");
+
+// The digits at the start of text, in base 10 or 16.
+QStringView LeadingDigits(QStringView text, int base)
+{
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const QChar c = text[end];
+        const bool hexLetter
+            = (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        const bool digit = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (base == 16 && hexLetter);
+        if (!digit)
+            break;
+        ++end;
+    }
+    return text.left(end);
 }
+
+} // namespace
 
 QString SetupFilePath(const QString& appPath)
 {
     return appPath + QStringLiteral("/SETUP/setup.ini");
+}
+
+std::optional<int> LeadingProfileInt(QStringView text)
+{
+    text = text.trimmed();
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative || text.startsWith(QLatin1Char('+')))
+        text = text.mid(1);
+    int base = 10;
+    if (text.size() > 2 && text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)
+        && !LeadingDigits(text.mid(2), 16).isEmpty()) {
+        base = 16;
+        text = text.mid(2);
+    }
+    const QStringView digits = LeadingDigits(text, base);
+    if (digits.isEmpty())
+        return std::nullopt;
+    bool fits = false;
+    const qlonglong magnitude = digits.toLongLong(&fits, base);
+    // A number too long for an int still counts as a number, and any number but zero means true.
+    constexpr qlonglong kMin = std::numeric_limits<int>::min();
+    constexpr qlonglong kMax = std::numeric_limits<int>::max();
+    if (!fits)
+        return negative ? int(kMin) : int(kMax);
+    return int(std::clamp(negative ? -magnitude : magnitude, kMin, kMax));
 }
 
 int ReadProfileInt(const IniDocument& doc, const QString& section, const QString& key, int defaultValue)
@@ -21,13 +67,7 @@ int ReadProfileInt(const IniDocument& doc, const QString& section, const QString
     const std::optional<QString> value = doc.Value(section, key);
     if (!value)
         return defaultValue;
-    bool ok = false;
-    int number = 0;
-    if (value->startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
-        number = value->mid(2).toInt(&ok, 16);
-    else
-        number = value->toInt(&ok, 10);
-    return ok ? number : defaultValue;
+    return LeadingProfileInt(*value).value_or(defaultValue);
 }
 
 TSetupInfo ReadSetup(const QString& iniPath)

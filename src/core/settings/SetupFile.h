@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class IniDocument;
 
 // The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup".
@@ -13,8 +15,13 @@ struct TSetupInfo {
 // AppPath/SETUP/setup.ini.
 QString SetupFilePath(const QString& appPath);
 
-// A key read as the profile functions read an integer: decimal, or hexadecimal after "0x"/"0X";
-// a missing key or a value that is not a whole number gives the default.
+// The integer a value starts with, as the profile functions read it: an optional sign, then
+// hexadecimal digits after "0x"/"0X" or else decimal digits; whatever follows is ignored
+// ("0 ;off" and "0abc" are 0). Nothing when the value does not start with a number.
+std::optional<int> LeadingProfileInt(QStringView text);
+
+// A key read as LeadingProfileInt; a missing key or a value without a leading number gives the
+// default.
 int ReadProfileInt(const IniDocument& doc, const QString& section, const QString& key, int defaultValue);
 
 // Reads both settings; a missing or unreadable file gives the defaults (both true).

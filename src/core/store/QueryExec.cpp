@@ -2,14 +2,54 @@
 
 #include "core/store/StoreError.h"
 
-#include <QSqlError>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+namespace {
+
+// The first table a statement names in double quotes, quoted, or "the database".
+QString TableOf(const QString& sql)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    const QRegularExpressionMatch match = quoted.match(sql);
+    return match.hasMatch() ? match.captured(0) : QStringLiteral("the database");
+}
+
+// What a failed statement was doing, from its first word and its table.
+QString WhatFailed(const QString& sql)
+{
+    const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
+    const QString table = TableOf(sql);
+    if (verb == QLatin1String("SELECT"))
+        return QStringLiteral("Could not read %1").arg(table);
+    if (verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE")
+        || verb == QLatin1String("REPLACE"))
+        return QStringLiteral("Could not write to %1").arg(table);
+    if (verb == QLatin1String("CREATE") || verb == QLatin1String("ALTER") || verb == QLatin1String("DROP"))
+        return QStringLiteral("Could not change the layout of %1").arg(table);
+    return QStringLiteral("Could not use %1").arg(table);
+}
+
+// The file of the connection the query runs on.
+QString DatabaseFileOf(const QSqlQuery& query)
+{
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.driver() == query.driver())
+            return db.databaseName();
+    }
+    return {};
+}
+
+} // namespace
 
 void QueryExec::Run(QSqlQuery& query)
 {
     if (!query.exec()) {
-        const QString message = query.lastError().text();
+        const StoreError error(query.lastError(), WhatFailed(query.lastQuery()), DatabaseFileOf(query));
         query.finish();
-        throw StoreError(message);
+        throw error;
     }
 }
 

@@ -1,12 +1,17 @@
 #include "ui/app/Startup.h"
 
 #include "VelorinConfig.h"
+#include "core/platform/InstanceLock.h"
+#include "core/platform/TimeZone.h"
+#include "core/settings/uTranslation.h"
+#include "core/store/uDataBase.h"
+#include "ui/app/QtLanguage.h"
+#include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
 #include "ui/app/VelorinApplication.h"
 #include "ui/app/uMain.h"
-#include "core/platform/InstanceLock.h"
-#include "core/platform/TimeZone.h"
-#include "core/store/uDataBase.h"
+
+#include <QLocale>
 
 #include <cstring>
 
@@ -29,7 +34,10 @@ int RunVelorin(int argc, char** argv)
 
     TVelorinDataBase VelorinDataBase;
     TfrmMain frmMain(VelorinDataBase, appPath);
+    InstallQtTranslations(QLocale::system());
+    ApplyTodayText(*frmMain.Context().Translation);
     TDM DM(frmMain);
+    SessionEnd sessionEnd(app, frmMain);
 
     frmMain.show();
     if (frmMain.ShowFailed())

@@ -9,6 +9,13 @@ VelorinApplication::VelorinApplication(int& argc, char** argv)
     setQuitOnLastWindowClosed(true);
 }
 
+bool VelorinApplication::event(QEvent* event)
+{
+    if (event->type() == QEvent::Quit)
+        emit QuitRequested();
+    return QApplication::event(event);
+}
+
 bool VelorinApplication::notify(QObject* receiver, QEvent* event)
 {
     try {

@@ -9,4 +9,13 @@ class VelorinApplication : public QApplication {
 public:
     VelorinApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+signals:
+    // The application is asked to quit (the X11 session manager does so when the session ends),
+    // before its windows are closed. The program's own Exit commands end the loop with exit()
+    // and do not come here.
+    void QuitRequested();
+
+protected:
+    bool event(QEvent* event) override;
 };

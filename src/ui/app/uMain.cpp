@@ -16,6 +16,7 @@
 #include "ui/tracking/RunningHeader.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>
@@ -88,7 +89,9 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { WMQueryEndSession(); });
+    // The X11 session manager may still call a logout off after this; the close without the
+    // question comes with its quit (see SessionEnd).
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(); });
     FormCreate();
 }
 
@@ -258,7 +261,7 @@ void TfrmMain::AskAboutUnexpectedEnd()
 
 void TfrmMain::BuildPanels()
 {
-    QGuiApplication::setApplicationDisplayName(kTitle);
+    SetApplicationTitle(kTitle);
     setWindowTitle(kTitle);
     lblHeader->setText(QLatin1Char(' ') + kTitle);
 

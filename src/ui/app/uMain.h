@@ -43,6 +43,8 @@ public:
 
     // The desktop session ends: stop a running task without asking, and let the session end.
     void WMQueryEndSession();
+    // An announced end of the session was called off: the close box asks its question again.
+    void SessionEndCancelled() { m_sessionEnding = false; }
 
 public slots:
     void mConfigClick();

@@ -1,11 +1,31 @@
 #include "ui/widgets/MessageBoxes.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+
+namespace {
+
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+}
+
+QString ApplicationTitle()
+{
+    return Title().isEmpty() ? QCoreApplication::applicationName() : Title();
+}
 
 void ShowInformation(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("informationBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();

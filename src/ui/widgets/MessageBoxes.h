@@ -7,6 +7,12 @@ class QWidget;
 // The two standard boxes of the program. Texts are shown as plain text: a name typed by the user
 // never turns into markup.
 
+// The program's title, which the boxes without a caption of their own carry: the application's
+// name until the main window sets it. It is deliberately not Qt's application display name, which
+// the window system appends to every window title.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // An information box with an OK button (a refused input).
 void ShowInformation(QWidget* parent, const QString& text);
 

@@ -43,7 +43,16 @@ void SetupFileTest::profileIntegers_data()
     QTest::newRow("hex 0x10 is true") << "StopWatch=0x10" << true;
     QTest::newRow("hex 0X0 is false") << "StopWatch=0X0" << false;
     QTest::newRow("a word counts as missing") << "StopWatch=yes" << true;
-    QTest::newRow("a word with a zero counts as missing") << "StopWatch=0abc" << true;
+    QTest::newRow("leading zero before letters is zero") << "StopWatch=0abc" << false;
+    QTest::newRow("comment after the number") << "StopWatch=0 ;off" << false;
+    QTest::newRow("comment after a one") << "StopWatch=1;on" << true;
+    QTest::newRow("hex with a tail") << "StopWatch=0x0g" << false;
+    QTest::newRow("0x without hex digits reads its zero") << "StopWatch=0xg" << false;
+    QTest::newRow("a number too long for an int is true") << "StopWatch=99999999999999999999" << true;
+    QTest::newRow("many zeros are zero") << "StopWatch=000000000000000000000000" << false;
+    QTest::newRow("plus sign") << "StopWatch=+0" << false;
+    QTest::newRow("a sign alone counts as missing") << "StopWatch=-" << true;
+    QTest::newRow("a word before a number counts as missing") << "StopWatch=off 0" << true;
     QTest::newRow("empty value counts as missing") << "StopWatch=" << true;
     QTest::newRow("blanks around the number") << "  StopWatch =  0  " << false;
     QTest::newRow("key in another case") << "stopwatch=0" << false;
@@ -113,6 +122,7 @@ void SetupFileTest::loadAppliesAutostart_data()
     QTest::addColumn<bool>("entryExpected");
     QTest::newRow("no file: autostart on") << QByteArray() << true;
     QTest::newRow("AutoStart=0 removes the entry") << QByteArray("[Setup]\nAutoStart=0\n") << false;
+    QTest::newRow("AutoStart=0 ;off removes the entry") << QByteArray("[Setup]\nAutoStart=0 ;off\n") << false;
     QTest::newRow("AutoStart=1 writes the entry") << QByteArray("[Setup]\nAutoStart=1\n") << true;
 }
 
