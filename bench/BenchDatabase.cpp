@@ -51,9 +51,9 @@ void InsertProjectsAndTasks(QSqlQuery& query)
 // its slot and ending within it, so that no entry crosses midnight.
 void InsertEntries(QSqlQuery& query)
 {
-    query.prepare(
-        QStringLiteral("INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant) "
-                       "VALUES (:TaskCode, :CategoryCode, :StartTime, :EndTime, :StartInstant, :EndInstant)"));
+    query.prepare(QStringLiteral(
+        "INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant) "
+        "VALUES (:TaskCode, :CategoryCode, :StartTime, :EndTime, :StartInstant, :EndInstant)"));
     std::mt19937 generator(42);
     std::uniform_int_distribution<int> pickTask(1, BenchDatabase::kTasks);
     const qint64 days = BenchDatabase::FirstDay().daysTo(BenchDatabase::LastDay()) + 1;

@@ -100,7 +100,8 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
     QVector<TaskLogRow> rows;
     while (query.next())
         rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)) });
+            DbTime::StoredMoment(query.value(5), query.value(3)),
+            DbTime::StoredMoment(query.value(6), query.value(4)) });
     query.finish();
     return rows;
 }

@@ -23,9 +23,10 @@ std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskL
 {
     QSqlQuery query(dataBase.Database());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
-                                      "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
-                                      "On Task.Code=Log.TaskCode Where Log.Code=:Code")))
+    if (!query.prepare(
+            QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
+                           "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                           "On Task.Code=Log.TaskCode Where Log.Code=:Code")))
         throw StoreError(query.lastError().text());
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
     QueryExec::Run(query);

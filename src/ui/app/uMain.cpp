@@ -91,7 +91,8 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(); });
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(false); });
     FormCreate();
 }
 

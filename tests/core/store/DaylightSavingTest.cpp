@@ -136,9 +136,9 @@ private slots:
         QTest::newRow("an end stored an hour back is the second occurrence")
             << u"2026-10-25 02:59:48.000"_s << u"2026-10-25 02:00:10.000"_s << UtcMs(10, 25, 0, 59, 48)
             << UtcMs(10, 25, 1, 0, 10) << u"2026-10-25 02:59:48.000"_s;
-        QTest::newRow("across the skipped hour") << u"2026-03-29 01:59:50.000"_s << u"2026-03-29 03:00:10.000"_s
-                                                 << UtcMs(3, 29, 0, 59, 50) << UtcMs(3, 29, 1, 0, 10)
-                                                 << u"2026-03-29 03:00:10.000"_s;
+        QTest::newRow("across the skipped hour")
+            << u"2026-03-29 01:59:50.000"_s << u"2026-03-29 03:00:10.000"_s << UtcMs(3, 29, 0, 59, 50)
+            << UtcMs(3, 29, 1, 0, 10) << u"2026-03-29 03:00:10.000"_s;
         QTest::newRow("an end earlier than its start, no change near")
             << u"2026-12-17 10:00:00.000"_s << u"2026-12-17 09:00:00.000"_s << UtcMs(12, 17, 9, 0)
             << UtcMs(12, 17, 9, 0) << u"2026-12-17 10:00:00.000"_s;
