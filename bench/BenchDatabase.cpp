@@ -51,8 +51,9 @@ void InsertProjectsAndTasks(QSqlQuery& query)
 // its slot and ending within it, so that no entry crosses midnight.
 void InsertEntries(QSqlQuery& query)
 {
-    query.prepare(QStringLiteral("INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime) "
-                                 "VALUES (:TaskCode, :CategoryCode, :StartTime, :EndTime)"));
+    query.prepare(QStringLiteral(
+        "INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant) "
+        "VALUES (:TaskCode, :CategoryCode, :StartTime, :EndTime, :StartInstant, :EndInstant)"));
     std::mt19937 generator(42);
     std::uniform_int_distribution<int> pickTask(1, BenchDatabase::kTasks);
     const qint64 days = BenchDatabase::FirstDay().daysTo(BenchDatabase::LastDay()) + 1;
@@ -69,6 +70,8 @@ void InsertEntries(QSqlQuery& query)
             query.bindValue(QStringLiteral(":CategoryCode"), (task - 1) % BenchDatabase::kProjects + 1);
             query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(midnight.addMSecs(startMs)));
             query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(midnight.addMSecs(startMs + lengthMs)));
+            query.bindValue(QStringLiteral(":StartInstant"), DbTime::Instant(midnight.addMSecs(startMs)));
+            query.bindValue(QStringLiteral(":EndInstant"), DbTime::Instant(midnight.addMSecs(startMs + lengthMs)));
             Run(query);
         }
     }

@@ -27,8 +27,10 @@ void TimingWindow::TwoProjects(TVelorinDataBase& dataBase)
 
 TimingWindow::TimingWindow(const QDateTime& now, const Seed& seed)
     : clock(now)
-    , m_window(std::make_unique<TfrmMain>(dataBase, app.Path()))
 {
+    // Another program's lock fails a write after a tenth of a second instead of one and a half.
+    dataBase.SetBusyTimeoutMs(100);
+    m_window = std::make_unique<TfrmMain>(dataBase, app.Path());
     // The window opens the store; what it lists at its first show must be there before.
     if (seed)
         seed(dataBase);

@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace {
 
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
@@ -61,4 +63,56 @@ QDateTime DbTime::DayStart(const QDate& day)
 QDateTime DbTime::DayLastSecond(const QDate& day)
 {
     return QDateTime(day, QTime(23, 59, 59, 0));
+}
+
+qint64 DbTime::Instant(const QDateTime& moment)
+{
+    return moment.toMSecsSinceEpoch();
+}
+
+QDateTime DbTime::FromInstant(qint64 milliseconds)
+{
+    return QDateTime::fromMSecsSinceEpoch(milliseconds);
+}
+
+namespace {
+
+int LocalOffsetMsAt(qint64 instant)
+{
+    return QDateTime::fromMSecsSinceEpoch(instant).offsetFromUtc() * 1000;
+}
+
+} // namespace
+
+DbTime::Occurrences DbTime::InstantsOfText(const QString& text)
+{
+    const QDateTime read = FromText(text);
+    if (!read.isValid())
+        return {};
+    // The local reading as if it were UTC; the true instant lies one of the zone's offsets away.
+    const qint64 asUtc = QDateTime(read.date(), read.time(), Qt::UTC).toMSecsSinceEpoch();
+    constexpr qint64 kHalfDay = 12 * 3600 * 1000;
+    const qint64 before = asUtc - LocalOffsetMsAt(asUtc - kHalfDay);
+    const qint64 after = asUtc - LocalOffsetMsAt(asUtc + kHalfDay);
+    const auto readsAs = [&](qint64 instant) {
+        const QDateTime local = FromInstant(instant);
+        return local.date() == read.date() && local.time() == read.time();
+    };
+    const qint64 early = std::min(before, after), late = std::max(before, after);
+    const bool earlyReads = readsAs(early), lateReads = readsAs(late);
+    if (earlyReads && lateReads)
+        return { early, late };
+    if (earlyReads || lateReads)
+        return { earlyReads ? early : late, earlyReads ? early : late };
+    return { before, before }; // a time the clocks skipped
+}
+
+qint64 DbTime::InstantOfText(const QString& text)
+{
+    return InstantsOfText(text).first;
+}
+
+QDateTime DbTime::StoredMoment(const QVariant& instant, const QVariant& text)
+{
+    return instant.isNull() ? FromText(text.toString()) : FromInstant(instant.toLongLong());
 }

@@ -107,7 +107,8 @@ QVector<TaskRow> TVelorinDataBase::TasksOfCategory(int categoryCode)
 
 QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime "
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime, "
+                                               "StartInstant, EndInstant "
                                                "From \"TaskLog.DAT\" Where StartTime>=:StartTime "
                                                "Order By StartTime Desc, Code Desc"));
     query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
@@ -115,21 +116,23 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
     QVector<TaskLogRow> rows;
     while (query.next())
         rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::FromText(query.value(3).toString()), DbTime::FromText(query.value(4).toString()) });
+            DbTime::StoredMoment(query.value(5), query.value(3)),
+            DbTime::StoredMoment(query.value(6), query.value(4)) });
     query.finish();
     return rows;
 }
 
 QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDate& lastDay)
 {
-    // One range of the index on (TaskCode, StartTime, EndTime) per task, which holds every value
-    // summed: no table row is read and no grouping sort is needed. A task without entries in the
-    // span sums to NULL and is left out; so are entries whose task no longer exists. Materialized,
-    // so that the engine sums once rather than again for the filter and the order.
+    // One range of the index on (TaskCode, StartTime, EndTime) per task: no grouping sort is
+    // needed. Durations are summed from the instants, so a daylight-saving change counts real
+    // time. A task without entries in the span sums to NULL and is left out; so are entries whose
+    // task no longer exists. Materialized, so that the engine sums once rather than again for the
+    // filter and the order.
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "With T As MATERIALIZED (Select B.Code, B.TaskName, "
-        "(Select SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") From \"TaskLog.DAT\" A "
+        "(Select SUM(" VELORIN_SQL_DURATION_MS("A.EndInstant", "A.StartInstant") ") From \"TaskLog.DAT\" A "
         "Where A.TaskCode=B.Code And A.StartTime Between :StartTime1 And :StartTime2) As DurationTime "
         "From \"TaskList.DAT\" B) "
         "Select Code, TaskName, DurationTime From T "
@@ -149,7 +152,7 @@ QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& fir
     // clang-format off
     QSqlQuery& query = Prepared(QStringLiteral(
         "Select date(A.StartTime) As GroupDate, "
-        "SUM(" VELORIN_SQL_DURATION_MS("A.EndTime", "A.StartTime") ") As DurationTime "
+        "SUM(" VELORIN_SQL_DURATION_MS("A.EndInstant", "A.StartInstant") ") As DurationTime "
         "From \"TaskLog.DAT\" A, \"TaskList.DAT\" B "
         "Where A.TaskCode=:TaskCode And A.StartTime Between :StartTime1 And :StartTime2 And A.TaskCode=B.Code "
         "Group By GroupDate Order By GroupDate Asc"));

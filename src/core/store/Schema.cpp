@@ -1,5 +1,6 @@
 #include "core/platform/Clock.h"
 #include "core/store/Backup.h"
+#include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
@@ -9,6 +10,7 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,10 @@ const Table kTaskLog{ "TaskLog.DAT",
         { "CategoryCode", "INT NOT NULL" },
         { "StartTime", "DATETIME NOT NULL" },
         { "EndTime", "DATETIME NOT NULL" },
+        // The instants of StartTime and EndTime in UTC milliseconds: durations and sums are taken
+        // from them, so that daylight saving changes none.
+        { "StartInstant", "INTEGER", true },
+        { "EndInstant", "INTEGER", true },
     } };
 
 QString CreateStatement(const Table& table)
@@ -106,6 +112,54 @@ void AddMissingColumns(QSqlDatabase& db, const Table& table)
     transaction.Commit();
 }
 
+struct EntryInstants {
+    int code;
+    qint64 start;
+    qint64 end;
+    QString endText; // empty: the stored text stands
+};
+
+// An entry stored without instants (by an older layout or another program) gets them from its
+// texts. An end text that reads as earlier than its start (a run across the change to winter
+// time) was the repeated hour's second occurrence; an end that is still earlier is made its start.
+EntryInstants InstantsOf(int code, const QString& startText, const QString& endText)
+{
+    const qint64 start = DbTime::InstantOfText(startText);
+    const DbTime::Occurrences end = DbTime::InstantsOfText(endText);
+    const qint64 endInstant = end.first >= start ? end.first : std::max(end.last, start);
+    return { code, start, endInstant, endText < startText ? startText : QString() };
+}
+
+void FillInstants(QSqlDatabase& db)
+{
+    QSqlQuery select(db);
+    select.setForwardOnly(true);
+    if (!select.exec(QStringLiteral("SELECT Code, StartTime, EndTime FROM \"TaskLog.DAT\" "
+                                    "WHERE StartInstant IS NULL OR EndInstant IS NULL")))
+        throw StoreError(select.lastError().text());
+    std::vector<EntryInstants> entries;
+    while (select.next())
+        entries.push_back(InstantsOf(select.value(0).toInt(), select.value(1).toString(), select.value(2).toString()));
+    select.finish();
+    if (entries.empty())
+        return;
+
+    Transaction transaction(db);
+    QSqlQuery update(db);
+    if (!update.prepare(QStringLiteral("UPDATE \"TaskLog.DAT\" SET StartInstant=:Start, EndInstant=:End, "
+                                       "EndTime=COALESCE(:EndText, EndTime) WHERE Code=:Code")))
+        throw StoreError(update.lastError().text());
+    for (const EntryInstants& entry : entries) {
+        update.bindValue(QStringLiteral(":Start"), entry.start);
+        update.bindValue(QStringLiteral(":End"), entry.end);
+        update.bindValue(QStringLiteral(":EndText"), entry.endText.isEmpty() ? QVariant() : QVariant(entry.endText));
+        update.bindValue(QStringLiteral(":Code"), entry.code);
+        if (!update.exec())
+            throw StoreError(update.lastError().text());
+    }
+    transaction.Commit();
+}
+
 } // namespace
 
 void TVelorinDataBase::CreateCategoryTable()
@@ -132,6 +186,8 @@ void TVelorinDataBase::UpgradeTables()
         Backup::Take(DatabasePath(), Clock::Now(), QStringLiteral("upgrade"));
     AddMissingColumns(m_db, kCategory);
     AddMissingColumns(m_db, kTaskList);
+    AddMissingColumns(m_db, kTaskLog);
+    FillInstants(m_db);
     EnsureIndexes();
 }
 

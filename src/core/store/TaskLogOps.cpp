@@ -12,14 +12,32 @@
 // Time entries ("TaskLog.DAT"). An entry that crosses midnight is split into one row per day,
 // and all rows of one split are written in one transaction: all of them or none.
 
+namespace {
+
+// Binds a piece's start and end, each as local-time text and as an instant. Neither form of the end
+// is stored before its start: a run across the change to winter time ends, as text, where it
+// began (02:59:48 to 02:00:10 would read as an hour backwards), while its instants keep the
+// true time.
+void BindSpan(QSqlQuery& query, const TimeSpan& span)
+{
+    const QString startText = DbTime::ToText(span.start);
+    const qint64 startInstant = DbTime::Instant(span.start);
+    query.bindValue(QStringLiteral(":StartTime"), startText);
+    query.bindValue(QStringLiteral(":EndTime"), std::max(DbTime::ToText(span.end), startText));
+    query.bindValue(QStringLiteral(":StartInstant"), startInstant);
+    query.bindValue(QStringLiteral(":EndInstant"), std::max(DbTime::Instant(span.end), startInstant));
+}
+
+} // namespace
+
 int TVelorinDataBase::InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Insert Into \"TaskLog.DAT\" (TaskCode,CategoryCode,StartTime,EndTime) "
-                                               "Values(:TaskCode,:CategoryCode,:StartTime,:EndTime)"));
+    QSqlQuery& query = Prepared(
+        QStringLiteral("Insert Into \"TaskLog.DAT\" (TaskCode,CategoryCode,StartTime,EndTime,StartInstant,EndInstant) "
+                       "Values(:TaskCode,:CategoryCode,:StartTime,:EndTime,:StartInstant,:EndInstant)"));
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
-    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(span.start));
-    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(span.end));
+    BindSpan(query, span);
     QueryExec::Run(query);
     return query.lastInsertId().toInt();
 }
@@ -27,20 +45,21 @@ int TVelorinDataBase::InsertTaskLogRow(int taskCode, int categoryCode, const Tim
 void TVelorinDataBase::UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set TaskCode=:TaskCode, "
-                                               "CategoryCode=:CategoryCode, StartTime=:StartTime, "
-                                               "EndTime=:EndTime Where Code=:TaskLogCode"));
+                                               "CategoryCode=:CategoryCode, StartTime=:StartTime, EndTime=:EndTime, "
+                                               "StartInstant=:StartInstant, EndInstant=:EndInstant "
+                                               "Where Code=:TaskLogCode"));
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
-    query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(span.start));
-    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(span.end));
+    BindSpan(query, span);
     query.bindValue(QStringLiteral(":TaskLogCode"), taskLogCode);
     QueryExec::Run(query);
 }
 
-void TVelorinDataBase::SetTaskLogEndTime(int code, const QDateTime& end)
+void TVelorinDataBase::SetTaskLogSpan(int code, const TimeSpan& span)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set EndTime=:EndTime Where Code=:Code"));
-    query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(end));
+    QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set StartTime=:StartTime, EndTime=:EndTime, "
+                                               "StartInstant=:StartInstant, EndInstant=:EndInstant Where Code=:Code"));
+    BindSpan(query, span);
     query.bindValue(QStringLiteral(":Code"), code);
     QueryExec::Run(query);
 }
@@ -69,11 +88,18 @@ void TVelorinDataBase::UpdateTaskLog(
 
 QDateTime TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
 {
+    return EndTaskLogAt(code, running, Clock::Now());
+}
+
+QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
+{
     // A wall clock set back behind the start must not write an end before the start.
-    const QDateTime end = std::max(Clock::Now(), running.startTime);
+    const QDateTime end = std::max(at, running.startTime);
     const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
     Transaction transaction(m_db);
-    SetTaskLogEndTime(code, pieces.first().end);
+    // The running row becomes the first piece; it starts later than written when the run began in
+    // the last second of its day.
+    SetTaskLogSpan(code, pieces.first());
     for (qsizetype i = 1; i < pieces.size(); ++i)
         InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
     transaction.Commit();
@@ -90,8 +116,8 @@ void TVelorinDataBase::DeleteTaskLog(int code)
 qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Select SUM(" VELORIN_SQL_DURATION_MS(
-        "EndTime", "StartTime") ") As DurationTime From \"TaskLog.DAT\" "
-                                "Where TaskCode=:TaskCode And StartTime>=:StartDate And StartTime<=:EndDate"));
+        "EndInstant", "StartInstant") ") As DurationTime From \"TaskLog.DAT\" "
+                                      "Where TaskCode=:TaskCode And StartTime>=:StartDate And StartTime<=:EndDate"));
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
     query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));

@@ -1,5 +1,6 @@
 #include "core/store/TrackingQueries.h"
 
+#include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
@@ -16,4 +17,21 @@ bool RunningEntryExists(TVelorinDataBase& dataBase, int taskLogCode)
         throw StoreError(query.lastError().text());
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
     return QueryExec::FirstValue(query).isValid();
+}
+
+std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskLogCode)
+{
+    QSqlQuery query(dataBase.Database());
+    query.setForwardOnly(true);
+    if (!query.prepare(
+            QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
+                           "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                           "On Task.Code=Log.TaskCode Where Log.Code=:Code")))
+        throw StoreError(query.lastError().text());
+    query.bindValue(QStringLiteral(":Code"), taskLogCode);
+    QueryExec::Run(query);
+    if (!query.next())
+        return std::nullopt;
+    return TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+        DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)) };
 }

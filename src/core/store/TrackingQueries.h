@@ -1,7 +1,14 @@
 #pragma once
 
+#include "core/store/StoreRows.h"
+
+#include <optional>
+
 class TVelorinDataBase;
 
 // Whether the time entry still exists together with its task. Deleting a task or its project
 // takes the task's entries with it, also the entry of a task that is being timed.
 bool RunningEntryExists(TVelorinDataBase& dataBase, int taskLogCode);
+
+// The time entry with its task still there, or nothing.
+std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskLogCode);

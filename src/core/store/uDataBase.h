@@ -85,6 +85,8 @@ public:
     // returns that end (a run past midnight ends its first row at the day's last second, and
     // the returned end is the last piece's).
     QDateTime UpdateTaskLogEndTime(int code, const RunningEntry& running);
+    // Ends the entry being timed at the given moment, or at its start when that is earlier.
+    QDateTime EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at);
     void DeleteTaskLog(int code);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
     // both ends included to the millisecond.
@@ -119,7 +121,7 @@ private:
     QString TextOfCode(const QString& sql, int code);
     int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
     void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span);
-    void SetTaskLogEndTime(int code, const QDateTime& end);
+    void SetTaskLogSpan(int code, const TimeSpan& span);
     QVector<CategoryRow> ReadCategories(const QString& sql);
     QVector<TaskRow> ReadTasks(QSqlQuery& query);
 

@@ -43,8 +43,10 @@ void TimingSession::Stop()
 {
     if (!m_timerRunning)
         return;
+    m_tick.stop();
+    const QDateTime end = WriteEnd();
     SetTimerRunning(false);
-    End();
+    Finish(end);
 }
 
 void TimingSession::Begin(const TaskToTime& task)
@@ -64,15 +66,33 @@ void TimingSession::Begin(const TaskToTime& task)
 
 void TimingSession::End()
 {
+    Finish(WriteEnd());
+}
+
+QDateTime TimingSession::WriteEnd()
+{
     // Deleting the running task or its project deletes its entry too. Ending it then would only
     // write rows for a task that is gone (after midnight the store adds the new day's piece).
-    QDateTime end;
-    if (RunningEntryExists(m_store, m_running.TaskLogCode))
-        end = m_store.UpdateTaskLogEndTime(
-            m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
-    else
-        end = std::max(Clock::Now(), m_running.StartTime);
+    try {
+        if (RunningEntryExists(m_store, m_running.TaskLogCode))
+            return m_store.UpdateTaskLogEndTime(
+                m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
+        return std::max(Clock::Now(), m_running.StartTime);
+    } catch (const std::exception& error) {
+        // The run goes on as it was, ticking, until a stop has stored its end.
+        qCWarning(lcTracking) << "the end of entry" << m_running.TaskLogCode << "was not stored:" << error.what();
+        m_stopFailed = true;
+        if (m_timerRunning && !m_tick.isActive())
+            m_tick.start();
+        emit StopFailed(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+void TimingSession::Finish(const QDateTime& end)
+{
     qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
+    m_stopFailed = false;
     const TRunningTask stopped = m_running;
     m_running = TRunningTask();
     m_running.StartTime = end;

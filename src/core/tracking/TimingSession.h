@@ -33,8 +33,12 @@ public:
     // first); a start of the running task changes nothing. A store failure is thrown as
     // StoreError: a failed stop leaves the first task timed, a failed start leaves nothing timed.
     void Start(const TaskToTime& task);
-    // Stops the running task, if any; the tick stops before the end is written.
+    // Stops the running task, if any; the tick stops before the end is written. A task is not
+    // stopped until its end is stored: when the store fails, the task stays timed, StopFailed is
+    // emitted, the StoreError is thrown, and the next Stop tries again.
     void Stop();
+    // The last stop of the running task failed and has not been retried with success.
+    bool StopHasFailed() const { return m_stopFailed; }
 
     // The time since the running task started, from one reading of the clock.
     qint64 ElapsedNow() const;
@@ -50,14 +54,19 @@ signals:
     // The end has been written (or the entry had gone with its task); end is the stored end.
     void Stopped(const TRunningTask& stopped, const QDateTime& end);
     void Ticked(qint64 elapsedMs);
+    // The end of the running task could not be stored; it is still timed.
+    void StopFailed(const QString& reason);
 
 private:
     void Begin(const TaskToTime& task);
     void End();
+    QDateTime WriteEnd();
+    void Finish(const QDateTime& end);
     void SetTimerRunning(bool running);
 
     TVelorinDataBase& m_store;
     TRunningTask m_running;
     bool m_timerRunning = false;
+    bool m_stopFailed = false;
     QTimer m_tick;
 };

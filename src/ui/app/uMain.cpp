@@ -1,11 +1,13 @@
 #include "ui/app/uMain.h"
 
 #include "VelorinConfig.h"
+#include "core/formats/DateTimeText.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
+#include "core/tracking/SignOfLife.h"
 #include "ui/app/MainHeader.h"
 #include "ui/app/Startup.h"
 #include "ui/history/uTaskLog.h"
@@ -80,7 +82,9 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     BuildLayout();
     BuildMenu();
 
-    m_runningHeader = new RunningHeader({ panTaskName, lblTaskName, panDurationTime, lblDurationTime }, m_timing, this);
+    m_signOfLife = new SignOfLife(m_timing, appPath, this);
+    m_runningHeader = new RunningHeader(
+        { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
 
     resize(918, 676 - 30);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -88,7 +92,8 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(); });
+    connect(
+        qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(false); });
     FormCreate();
 }
 
@@ -225,6 +230,7 @@ void TfrmMain::FormShow()
 {
     const bool ok = Guarded([this] {
         BuildPanels();
+        AskAboutUnexpectedEnd();
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
         m_frmTaskChart->InitOverview();
@@ -233,6 +239,29 @@ void TfrmMain::FormShow()
         m_showFailed = true;
         QCoreApplication::exit(1);
     }
+}
+
+// The last run was timed when the program stopped unexpectedly: offer once to keep its time up
+// to the last sign of life. When that end cannot be stored, the offer comes again next time.
+void TfrmMain::AskAboutUnexpectedEnd()
+{
+    const std::optional<LastSignOfLife> record = FindUnexpectedEnd(*m_context.DataBase, m_context.AppPath);
+    if (!record)
+        return;
+    const QString lastSeen = DateTimeToText(record->LastSeen);
+    const QString text = m_context
+                             .TextOr("MSG_STOPPED_UNEXPECTEDLY",
+                                 QStringLiteral("%1 was being timed from %2 when Velorin stopped unexpectedly, last "
+                                                "seen at %3. Keep the time until %3?"))
+                             .arg(record->TaskName, DateTimeToText(record->StartTime), lastSeen);
+    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Yes | QMessageBox::No);
+    box.setObjectName(QStringLiteral("unexpectedEndQuestion"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    if (box.exec() == QMessageBox::Yes && !Guarded([&] { KeepTimeUntilLastSeen(*m_context.DataBase, *record); }))
+        return;
+    ForgetUnexpectedEnd(m_context.AppPath);
 }
 
 void TfrmMain::BuildPanels()
@@ -304,18 +333,53 @@ bool TfrmMain::FormCloseQuery()
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return false;
-    return StopTimingForShutdown();
+    return StopTimingForShutdown(true);
 }
 
 void TfrmMain::WMQueryEndSession()
 {
     m_sessionEnding = true;
-    StopTimingForShutdown();
+    StopTimingForShutdown(false);
 }
 
-bool TfrmMain::StopTimingForShutdown()
+bool TfrmMain::StopTimingForShutdown(bool canStay)
 {
-    return Guarded([this] { m_timing.Stop(); });
+    for (;;) {
+        QString reason;
+        // A lock held by another program may be gone a moment later: one more try before asking.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                m_timing.Stop();
+                return true;
+            } catch (const std::exception& error) {
+                reason = QString::fromUtf8(error.what());
+            }
+        }
+        const QMessageBox::StandardButton answer = AskTimeNotSaved(reason, canStay);
+        if (answer == QMessageBox::Discard) {
+            // The entry keeps its start as its end; the next start offers the time up to now.
+            m_signOfLife->WriteNow();
+            return true;
+        }
+        if (answer != QMessageBox::Retry)
+            return false;
+    }
+}
+
+QMessageBox::StandardButton TfrmMain::AskTimeNotSaved(const QString& reason, bool canStay)
+{
+    const QString text = m_context.TextOr("MSG_TIME_NOT_SAVED",
+        QStringLiteral("The time of %1 cannot be saved:\n%2\n\nRetry, or discard it and quit? "
+                       "Velorin will offer to keep the time at the next start."));
+    QMessageBox::StandardButtons buttons = QMessageBox::Retry | QMessageBox::Discard;
+    if (canStay)
+        buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Critical, kTitle, text.arg(m_timing.RunningTask().TaskName, reason), buttons);
+    box.setObjectName(QStringLiteral("timeNotSaved"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(canStay ? QMessageBox::Cancel : QMessageBox::Retry);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 void TfrmMain::mConfigClick()
@@ -342,6 +406,8 @@ void TfrmMain::About1Click()
 
 void TfrmMain::mExitClick()
 {
-    // Ends the loop without closing the window, so no question is asked and nothing is stopped.
+    // Ends the loop without closing the window, so no question is asked and nothing is stopped;
+    // the entry stays as it is, and the next start asks nothing about it either.
+    m_signOfLife->Leave();
     QCoreApplication::exit(0);
 }

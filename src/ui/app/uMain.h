@@ -6,6 +6,7 @@
 #include "core/tracking/TimingSession.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <memory>
 
@@ -15,6 +16,7 @@ class QLabel;
 class QSplitter;
 class QTabWidget;
 class RunningHeader;
+class SignOfLife;
 class TTranslationList;
 class TVelorinDataBase;
 class TfrmTaskChart;
@@ -69,15 +71,18 @@ private:
     void ApplyLanguage();
     void FormShow();
     void BuildPanels();
+    void AskAboutUnexpectedEnd();
     // The main window is the only place that knows the panels: it hands the timing session's and
     // the store's news to each of them, in the order they must reload.
     void ConnectPanels();
     void BuildLayout();
     void BuildMenu();
     bool FormCloseQuery();
-    // Stops the running task, if any: the tick first, then the entry's end. False when the stop
-    // failed (it has been reported).
-    bool StopTimingForShutdown();
+    // Stops the running task, if any, before the program ends. A failed stop is tried again until
+    // it succeeds or the user, told that the time cannot be saved, discards it (true: the program
+    // may end) or, where canStay, cancels (false: the program runs on, the task still timed).
+    bool StopTimingForShutdown(bool canStay);
+    QMessageBox::StandardButton AskTimeNotSaved(const QString& reason, bool canStay);
 
     AppContext m_context;
     std::unique_ptr<TTranslationList> m_translation;
@@ -98,6 +103,7 @@ private:
     QFrame* panTaskName = nullptr;
     QFrame* panDurationTime = nullptr;
     RunningHeader* m_runningHeader = nullptr;
+    SignOfLife* m_signOfLife = nullptr;
     QLabel* lblTaskInProgress = nullptr;
     QLabel* lblDuration = nullptr;
     QFrame* panTaskList = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/tracking/RunningHeader.h"
 
+#include "core/AppContext.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
 
@@ -9,13 +10,16 @@
 
 #include <algorithm>
 
-RunningHeader::RunningHeader(const Boxes& boxes, const TimingSession& timing, QObject* parent)
+RunningHeader::RunningHeader(
+    const Boxes& boxes, const TimingSession& timing, const AppContext& context, QObject* parent)
     : QObject(parent)
     , m_boxes(boxes)
+    , m_context(context)
 {
     connect(&timing, &TimingSession::Started, this, &RunningHeader::ShowRunningHeader);
     connect(&timing, &TimingSession::Stopped, this, &RunningHeader::HideRunningHeader);
     connect(&timing, &TimingSession::Ticked, this, &RunningHeader::ShowRunningTime);
+    connect(&timing, &TimingSession::StopFailed, this, &RunningHeader::ShowStopFailed);
     m_boxes.lblTaskName->installEventFilter(this);
 }
 
@@ -38,6 +42,7 @@ void RunningHeader::ShowName()
 
 void RunningHeader::ShowRunningHeader(const TRunningTask& running)
 {
+    RestoreCaption();
     m_taskName = running.TaskName;
     ShowName();
     m_boxes.lblDurationTime->setText(DurationText(0));
@@ -47,6 +52,7 @@ void RunningHeader::ShowRunningHeader(const TRunningTask& running)
 
 void RunningHeader::HideRunningHeader()
 {
+    RestoreCaption();
     m_boxes.panTaskName->hide();
     m_boxes.panDurationTime->hide();
 }
@@ -54,4 +60,26 @@ void RunningHeader::HideRunningHeader()
 void RunningHeader::ShowRunningTime(qint64 elapsedMs)
 {
     m_boxes.lblDurationTime->setText(DurationText(elapsedMs));
+}
+
+void RunningHeader::ShowStopFailed(const QString& reason)
+{
+    QLabel* caption = m_boxes.lblTaskInProgress;
+    if (m_caption.isEmpty()) {
+        m_caption = caption->text();
+        m_captionStyle = caption->styleSheet();
+    }
+    caption->setText(m_context.TextOr("MSG_STOP_FAILED", QStringLiteral("Stop failed :")));
+    caption->setStyleSheet(QStringLiteral("color: rgb(200,0,0); background: transparent;"));
+    m_boxes.panTaskName->setToolTip(reason);
+}
+
+void RunningHeader::RestoreCaption()
+{
+    if (m_caption.isEmpty())
+        return;
+    m_boxes.lblTaskInProgress->setText(m_caption);
+    m_boxes.lblTaskInProgress->setStyleSheet(m_captionStyle);
+    m_boxes.panTaskName->setToolTip(QString());
+    m_caption.clear();
 }

@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(ColumnNames(db, QStringLiteral("TaskList.DAT")),
             QStringList({ u"Code"_s, u"TaskName"_s, u"CategoryCode"_s, u"SortOrder"_s }));
         QCOMPARE(ColumnNames(db, QStringLiteral("TaskLog.DAT")),
-            QStringList({ u"Code"_s, u"TaskCode"_s, u"CategoryCode"_s, u"StartTime"_s, u"EndTime"_s }));
+            QStringList({ u"Code"_s, u"TaskCode"_s, u"CategoryCode"_s, u"StartTime"_s, u"EndTime"_s, u"StartInstant"_s,
+                u"EndInstant"_s }));
     }
 
     void insertsTakeTheDefaults()

@@ -46,6 +46,15 @@ private slots:
                    Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
                    Span(Midnight(2026, 12, 19), LastSecond(2026, 12, 19)),
                    Span(Midnight(2026, 12, 20), At(2026, 12, 20, 1, 0, 0, 250)) };
+        // A first-day piece would end at 23:59:59.000, before a start later in that second.
+        QTest::newRow("start at 23:59:59.000") << LastSecond(2026, 12, 17) << At(2026, 12, 18, 0, 0, 30)
+                                               << QStringList{ Span(LastSecond(2026, 12, 17), LastSecond(2026, 12, 17)),
+                                                      Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        QTest::newRow("start at 23:59:59.001") << At(2026, 12, 17, 23, 59, 59,
+            1) << At(2026, 12, 18, 0, 0, 30) << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        QTest::newRow("start at 23:59:59.999") << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 19, 0, 0, 30)
+                                               << QStringList{ Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
+                                                      Span(Midnight(2026, 12, 19), At(2026, 12, 19, 0, 0, 30)) };
         QTest::newRow("across a month end") << At(2026, 1, 31, 23, 30) << At(2026, 2, 1, 0, 30)
                                             << QStringList{ Span(At(2026, 1, 31, 23, 30), LastSecond(2026, 1, 31)),
                                                    Span(Midnight(2026, 2, 1), At(2026, 2, 1, 0, 30)) };
@@ -128,6 +137,16 @@ private slots:
             << QStringList{ Span(At(2026, 12, 17, 23, 50), LastSecond(2026, 12, 17)),
                    Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
                    Span(Midnight(2026, 12, 19), At(2026, 12, 19, 0, 10)) };
+        QTest::newRow("started at 23:59:59.000")
+            << LastSecond(2026, 12, 17) << At(2026, 12, 18, 0, 0, 30)
+            << QStringList{ Span(LastSecond(2026, 12, 17), LastSecond(2026, 12, 17)),
+                   Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        // The running row itself moves to the next midnight: no row ends before it begins.
+        QTest::newRow("started at 23:59:59.001") << At(2026, 12, 17, 23, 59, 59,
+            1) << At(2026, 12, 18, 0, 0, 30) << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        QTest::newRow("started at 23:59:59.999")
+            << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 18, 0, 0, 30)
+            << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
         QTest::newRow("clock set back the same day") << At(2026, 12, 17, 10) << At(2026, 12, 17, 9)
                                                      << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10)) };
         QTest::newRow("clock set back to the day before") << At(2026, 12, 18, 0,

@@ -1,10 +1,13 @@
 // The running task without any window: start, switch, stop, store failures and clock jumps.
 #include "core/tracking/TimingSession.h"
 
+#include "core/tracking/SignOfLife.h"
+
 #include "core/store/StoreError.h"
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -45,7 +48,9 @@ private slots:
     void oneReadingPerStartAndStop();
     void failures_data();
     void failures();
+    void failedStopKeepsTheTaskTimedUntilARetryStoresTheEnd();
     void tickRecomputesFromTheClock();
+    void signOfLifeIsNeverMoreThanThirtySecondsOld();
 };
 
 void TimingSessionTest::startSwitchStop()
@@ -93,7 +98,8 @@ void TimingSessionTest::startOfTheRunningTaskChangesNothing()
 }
 
 // A clock that moves on at every reading: a start at 23:59:59.999 keeps the moment the store
-// wrote, so that the stop after midnight splits the run into two rows.
+// wrote; the stop after midnight stores the run from the next midnight on (no piece may end at
+// 23:59:59.000, before its start).
 void TimingSessionTest::oneReadingPerStartAndStop()
 {
     Session s(At(2026, 12, 17, 23, 59, 59, 999));
@@ -106,7 +112,7 @@ void TimingSessionTest::oneReadingPerStartAndStop()
     QSignalSpy stopped(&s.timing, &TimingSession::Stopped);
     s.timing.Stop();
     const QStringList entries = StoredEntries(s.store.db());
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.last(), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), At(2026, 12, 18, 0, 10)));
     QCOMPARE(stopped[0][1].toDateTime(), At(2026, 12, 18, 0, 10));
     QCOMPARE(s.timing.RunningTask().StartTime, At(2026, 12, 18, 0, 10));
@@ -143,6 +149,34 @@ void TimingSessionTest::failures()
     QCOMPARE(s.timing.RunningTask().TaskCode, runningTask);
 }
 
+void TimingSessionTest::failedStopKeepsTheTaskTimedUntilARetryStoresTheEnd()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    s.timing.Start(kWrite);
+    QSignalSpy failed(&s.timing, &TimingSession::StopFailed);
+    QSignalSpy stopped(&s.timing, &TimingSession::Stopped);
+    FailEntries(s.store.db(), "UPDATE");
+    s.clock.Advance(60'000);
+
+    QVERIFY(StoreErrorOf([&] { s.timing.Stop(); }).contains(QStringLiteral("disk full")));
+    QVERIFY(s.timing.TimerRunning());
+    QVERIFY(s.timing.Timer().isActive());
+    QVERIFY(s.timing.StopHasFailed());
+    QCOMPARE(s.timing.RunningTask().TaskName, QStringLiteral("Write"));
+    QCOMPARE(failed.size(), 1);
+    QVERIFY(failed[0][0].toString().contains(QStringLiteral("disk full")));
+    QCOMPARE(stopped.size(), 0);
+
+    QVERIFY(ExecSql(s.store.db(), QStringLiteral("Drop Trigger fail_UPDATE")));
+    s.clock.Advance(60'000);
+    s.timing.Stop();
+    QVERIFY(!s.timing.TimerRunning());
+    QVERIFY(!s.timing.StopHasFailed());
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(StoredEntries(s.store.db()),
+        QStringList{ QStringLiteral("1/1 ") + Span(At(2026, 12, 17, 9, 0), At(2026, 12, 17, 9, 2)) });
+}
+
 void TimingSessionTest::tickRecomputesFromTheClock()
 {
     Session s(At(2026, 12, 17, 9, 0));
@@ -160,6 +194,33 @@ void TimingSessionTest::tickRecomputesFromTheClock()
     s.timing.Stop();
     s.timing.ThreadedTimerTimer(); // a tick already on its way when the task stopped
     QVERIFY(!s.timing.Timer().isActive());
+}
+
+// Ticks come a second apart; the record is rewritten once at least 29 s have passed, so that it is
+// never more than 30 s old, and it goes with the stop.
+void TimingSessionTest::signOfLifeIsNeverMoreThanThirtySecondsOld()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    SignOfLife sign(s.timing, s.store.app().Path());
+    auto lastSeen = [&] { return SignOfLifeFile::Read(sign.Path()).value_or(LastSignOfLife()).LastSeen; };
+
+    s.timing.Start(kWrite);
+    const std::optional<LastSignOfLife> record = SignOfLifeFile::Read(sign.Path());
+    QVERIFY(record.has_value());
+    QCOMPARE(record->TaskLogCode, s.timing.RunningTask().TaskLogCode);
+    QCOMPARE(record->TaskName, QStringLiteral("Write"));
+    QCOMPARE(record->StartTime, At(2026, 12, 17, 9, 0));
+    QCOMPARE(record->LastSeen, At(2026, 12, 17, 9, 0));
+
+    for (int second = 1; second <= 65; ++second) {
+        s.clock.Advance(1000);
+        s.timing.ThreadedTimerTimer();
+        QVERIFY2(lastSeen().secsTo(s.clock.Now()) < 30, qPrintable(QString::number(second)));
+    }
+    QCOMPARE(lastSeen(), At(2026, 12, 17, 9, 0, 58));
+
+    s.timing.Stop();
+    QVERIFY(!QFile::exists(sign.Path()));
 }
 
 QTEST_GUILESS_MAIN(TimingSessionTest)

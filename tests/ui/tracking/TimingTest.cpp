@@ -1,13 +1,18 @@
 #include "support/TimingWindow.h"
 
 #include "core/formats/DateTimeText.h"
+#include "core/tracking/SignOfLife.h"
 #include "support/ModalWatcher.h"
+#include "support/StoreFaults.h"
+#include "support/StoreTestKit.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -66,9 +71,15 @@ private slots:
     void clockSetBack();
     void failures_data();
     void failures();
+    void failedStopIsRetried_data();
+    void failedStopIsRetried();
+    void shutdownWhenTheEndCannotBeStored_data();
+    void shutdownWhenTheEndCannotBeStored();
     void endOfTheProgram_data();
     void endOfTheProgram();
     void exitLeavesTheEntryAsStarted();
+    void unexpectedEndAtTheNextStart_data();
+    void unexpectedEndAtTheNextStart();
     void projectDeletedWhileTimed();
 
 private:
@@ -243,8 +254,9 @@ void TimingTest::failures_data()
     QTest::addColumn<bool>("firstEnded"); // the first entry holds its end rather than its start
     QTest::newRow("insert at a start out of idle") << false << "INSERT"
                                                    << "start Ship" << false << "" << 0 << false;
+    // A task is not stopped until its end is stored: it stays timed.
     QTest::newRow("end at a stop") << true << "UPDATE"
-                                   << "stop" << false << "Write" << 1 << false;
+                                   << "stop" << true << "Write" << 1 << false;
     QTest::newRow("end while switching") << true << "UPDATE"
                                          << "start Ship" << true << "Write" << 1 << false;
     // The first task is stopped, the second never starts: nothing is timed, and the tick stops.
@@ -290,6 +302,100 @@ void TimingTest::failures()
         QCOMPARE(w.Entries().first().end, firstEnded ? At(2026, 12, 17, 9, 1, 0) : At(2026, 12, 17, 9, 0, 0));
 }
 
+void TimingTest::failedStopIsRetried_data()
+{
+    QTest::addColumn<StoreFault::Kind>("fault");
+    QTest::newRow("a trigger aborts the write") << StoreFault::Kind::Trigger;
+    QTest::newRow("the database is read-only") << StoreFault::Kind::ReadOnly;
+    QTest::newRow("another program holds the lock") << StoreFault::Kind::Lock;
+}
+
+void TimingTest::failedStopIsRetried()
+{
+    QFETCH(StoreFault::Kind, fault);
+    TimingWindow w(At(2026, 12, 17, 9, 0, 0));
+    w.ClickStart(QStringLiteral("Write"));
+    w.clock.Advance(kMinute);
+    StoreFault injected(w.dataBase, fault);
+
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    w.ClickStop(QStringLiteral("Write"));
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY2(boxes.Seen().first().text.contains(injected.MessagePart()), qPrintable(boxes.Seen().first().text));
+    // Still timed, still ticking, and the header says the stop failed.
+    QVERIFY(w.Timing().TimerRunning());
+    QVERIFY(w.Timing().Timer().isActive());
+    QVERIFY(w.HeaderShown());
+    QCOMPARE(w.HeaderTask(), QStringLiteral("Write"));
+    QCOMPARE(w.Find<QLabel>("lblTaskInProgress")->text(), QStringLiteral("Stop failed :"));
+    w.Tick(kMinute);
+    QCOMPARE(w.HeaderTime(), QStringLiteral("00:02:00"));
+
+    injected.Lift();
+    w.ClickStop(QStringLiteral("Write"));
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY(!w.Timing().TimerRunning());
+    QVERIFY(!w.HeaderShown());
+    QCOMPARE(w.Find<QLabel>("lblTaskInProgress")->text(), QStringLiteral("Task in progress :"));
+    QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 2, 0));
+}
+
+void TimingTest::shutdownWhenTheEndCannotBeStored_data()
+{
+    QTest::addColumn<QString>("how"); // "close" (the question answered Yes) or "session"
+    QTest::addColumn<QList<QMessageBox::StandardButton>>("answers"); // to the time-not-saved box
+    QTest::addColumn<bool>("ends");
+    using B = QMessageBox::StandardButton;
+    QTest::newRow("close, cancelled: runs on, still timed") << "close" << QList<B>{ B::Cancel } << false;
+    QTest::newRow("close, retried, then discarded") << "close" << QList<B>{ B::Retry, B::Discard } << true;
+    QTest::newRow("session end, discarded") << "session" << QList<B>{ B::Discard } << true;
+}
+
+// Every attempt fails (another program holds the lock): the program ends only after the user has
+// been told that the time cannot be saved.
+void TimingTest::shutdownWhenTheEndCannotBeStored()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<QMessageBox::StandardButton>, answers);
+    QFETCH(bool, ends);
+    TimingWindow w(At(2026, 12, 17, 9, 0, 0));
+    w.ClickStart(QStringLiteral("Write"));
+    w.clock.Advance(kHour);
+    StoreFault lock(w.dataBase, StoreFault::Kind::Lock);
+
+    ModalWatcher boxes;
+    const bool session = how == QLatin1String("session");
+    if (!session)
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+    for (QMessageBox::StandardButton answer : answers)
+        boxes.Expect(ModalWatcher::Click(answer));
+    bool closed = true;
+    if (session)
+        w.Main().WMQueryEndSession();
+    else
+        closed = w.Main().close();
+
+    QCOMPARE(boxes.Pending(), 0);
+    QCOMPARE(boxes.Seen().size(), answers.size() + (session ? 0 : 1));
+    for (qsizetype i = session ? 0 : 1; i < boxes.Seen().size(); ++i) {
+        QCOMPARE(boxes.Seen()[i].objectName, QStringLiteral("timeNotSaved"));
+        QCOMPARE(boxes.Seen()[i].icon, QMessageBox::Critical);
+        QVERIFY(boxes.Seen()[i].text.contains(QStringLiteral("Write")));
+        QVERIFY(boxes.Seen()[i].text.contains(QStringLiteral("locked")));
+    }
+    QCOMPARE(closed, ends);
+    QVERIFY(w.Timing().TimerRunning());
+    lock.Lift();
+    QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 0, 0));
+    if (!ends) {
+        // The task is still timed: a later close stores its end.
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+        QVERIFY(w.Main().close());
+        QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 10, 0, 0));
+    }
+}
+
 void TimingTest::endOfTheProgram_data()
 {
     QTest::addColumn<QString>("how");
@@ -333,6 +439,72 @@ void TimingTest::exitLeavesTheEntryAsStarted()
     QVERIFY(boxes.Seen().isEmpty());
     QCOMPARE(w.Entries().size(), 1);
     QCOMPARE(w.Entries().first().end, w.Entries().first().start);
+    // A deliberate exit: nothing to ask about at the next start.
+    QVERIFY(!QFile::exists(SignOfLifeFile::PathIn(w.app.Path())));
+}
+
+void TimingTest::unexpectedEndAtTheNextStart_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("lastSeen");
+    QTest::addColumn<bool>("entryEnded"); // the entry was ended after the record was written
+    QTest::addColumn<QMessageBox::StandardButton>("answer"); // NoButton: no question
+    QTest::addColumn<QStringList>("entries");
+    const QDateTime nine = At(2026, 12, 17, 9, 0);
+    QTest::newRow("Yes keeps the time until the last sign of life")
+        << nine << At(2026, 12, 17, 9, 40, 30) << false << QMessageBox::Yes
+        << QStringList{ Span(nine, At(2026, 12, 17, 9, 40, 30)) };
+    QTest::newRow("Yes across midnight is split")
+        << At(2026, 12, 17, 23, 50) << At(2026, 12, 18, 0, 20) << false << QMessageBox::Yes
+        << QStringList{ Span(At(2026, 12, 17, 23, 50), At(2026, 12, 17, 23, 59, 59)),
+               Span(At(2026, 12, 18), At(2026, 12, 18, 0, 20)) };
+    QTest::newRow("No leaves the entry as it is")
+        << nine << At(2026, 12, 17, 9, 40, 30) << false << QMessageBox::No << QStringList{ Span(nine, nine) };
+    QTest::newRow("an entry ended since asks nothing")
+        << nine << At(2026, 12, 17, 9, 40, 30) << true << QMessageBox::NoButton
+        << QStringList{ Span(nine, At(2026, 12, 17, 10)) };
+}
+
+// The store and TEMP/ as a kill while timing leaves them: the entry with its end equal to its
+// start, and the running task's last sign of life.
+void TimingTest::unexpectedEndAtTheNextStart()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, lastSeen);
+    QFETCH(bool, entryEnded);
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, entries);
+    ModalWatcher boxes;
+    if (answer != QMessageBox::NoButton)
+        boxes.Expect(ModalWatcher::Click(answer));
+    QString recordPath;
+    TimingWindow w(At(2026, 12, 18, 11, 0), [&](TVelorinDataBase& db) {
+        TimingWindow::TwoProjects(db);
+        const int code = db.InsertTaskLog(1, 1, start, start);
+        if (entryEnded)
+            db.UpdateTaskLog(code, 1, 1, start, At(2026, 12, 17, 10));
+        recordPath = SignOfLifeFile::PathIn(QFileInfo(db.DatabasePath()).absolutePath() + QStringLiteral("/.."));
+        QVERIFY(SignOfLifeFile::Write(recordPath, { code, 1, 1, QStringLiteral("Write"), start, lastSeen }));
+    });
+
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(boxes.Seen().isEmpty());
+    } else {
+        QCOMPARE(boxes.Seen().size(), 1);
+        QCOMPARE(boxes.Seen().first().objectName, QStringLiteral("unexpectedEndQuestion"));
+        QCOMPARE(boxes.Seen().first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.Seen().first().defaultButton, QMessageBox::No);
+        const QString seen = DateTimeToText(lastSeen);
+        QCOMPARE(boxes.Seen().first().text,
+            QStringLiteral("Write was being timed from %1 when Velorin stopped unexpectedly, last seen at %2. "
+                           "Keep the time until %2?")
+                .arg(DateTimeToText(start), seen));
+    }
+    QStringList stored;
+    for (const TaskLogRow& row : w.Entries())
+        stored << Span(row.start, row.end);
+    QCOMPARE(stored, entries);
+    QVERIFY(!QFile::exists(recordPath));
 }
 
 void TimingTest::projectDeletedWhileTimed()

@@ -1,0 +1,156 @@
+#include "core/tracking/SignOfLife.h"
+
+#include "core/platform/Clock.h"
+#include "core/store/DbTime.h"
+#include "core/store/TrackingQueries.h"
+#include "core/store/uDataBase.h"
+#include "core/tracking/TimingSession.h"
+#include "core/tracking/TrackingLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <filesystem>
+
+namespace {
+
+QByteArray Line(const char* key, const QByteArray& value)
+{
+    return QByteArray(key) + '=' + value + '\n';
+}
+
+QByteArray Instant(const QDateTime& moment)
+{
+    return QByteArray::number(moment.toMSecsSinceEpoch());
+}
+
+QDateTime FromInstant(const QByteArray& text, bool* ok)
+{
+    const qint64 ms = text.toLongLong(ok);
+    return QDateTime::fromMSecsSinceEpoch(ms);
+}
+
+} // namespace
+
+QString SignOfLifeFile::PathIn(const QString& appPath)
+{
+    return appPath + QStringLiteral("/TEMP/SignOfLife.txt");
+}
+
+bool SignOfLifeFile::Write(const QString& path, const LastSignOfLife& record)
+{
+    const QByteArray bytes = Line("TaskLogCode", QByteArray::number(record.TaskLogCode))
+        + Line("TaskCode", QByteArray::number(record.TaskCode))
+        + Line("CategoryCode", QByteArray::number(record.CategoryCode))
+        + Line("TaskName", record.TaskName.toUtf8().toPercentEncoding()) + Line("StartTime", Instant(record.StartTime))
+        + Line("LastSeen", Instant(record.LastSeen));
+    // Written beside and renamed over the record: a kill halfway leaves the old record whole.
+    const QString fresh = path + QStringLiteral(".new");
+    QFile file(fresh);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(path).toStdString(), error);
+    return !error;
+}
+
+std::optional<LastSignOfLife> SignOfLifeFile::Read(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return std::nullopt;
+    QMap<QByteArray, QByteArray> values;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1));
+    }
+    bool ok[5] = {};
+    LastSignOfLife record;
+    record.TaskLogCode = values.value("TaskLogCode").toInt(&ok[0]);
+    record.TaskCode = values.value("TaskCode").toInt(&ok[1]);
+    record.CategoryCode = values.value("CategoryCode").toInt(&ok[2]);
+    record.TaskName = QString::fromUtf8(QByteArray::fromPercentEncoding(values.value("TaskName")));
+    record.StartTime = FromInstant(values.value("StartTime"), &ok[3]);
+    record.LastSeen = FromInstant(values.value("LastSeen"), &ok[4]);
+    for (bool fieldOk : ok)
+        if (!fieldOk)
+            return std::nullopt;
+    return record;
+}
+
+SignOfLife::SignOfLife(const TimingSession& timing, const QString& appPath, QObject* parent)
+    : QObject(parent)
+    , m_timing(timing)
+    , m_path(SignOfLifeFile::PathIn(appPath))
+{
+    connect(&timing, &TimingSession::Started, this, &SignOfLife::OnStarted);
+    connect(&timing, &TimingSession::Ticked, this, &SignOfLife::OnTicked);
+    connect(&timing, &TimingSession::Stopped, this, &SignOfLife::OnStopped);
+}
+
+void SignOfLife::OnStarted(const TRunningTask&)
+{
+    m_active = true;
+    WriteNow();
+}
+
+void SignOfLife::OnTicked()
+{
+    const QDateTime now = Clock::Now();
+    // A clock set back behind the last write counts as due as well.
+    if (m_active && (now < m_lastWritten || m_lastWritten.msecsTo(now) >= kIntervalMs))
+        WriteNow();
+}
+
+void SignOfLife::OnStopped()
+{
+    m_active = false;
+    QFile::remove(m_path);
+}
+
+void SignOfLife::Leave()
+{
+    m_active = false;
+    QFile::remove(m_path);
+}
+
+void SignOfLife::WriteNow()
+{
+    if (!m_timing.TimerRunning() && !m_active)
+        return;
+    const TRunningTask& running = m_timing.RunningTask();
+    m_lastWritten = Clock::Now();
+    const LastSignOfLife record{ running.TaskLogCode, running.TaskCode, running.CategoryCode, running.TaskName,
+        running.StartTime, m_lastWritten };
+    if (!SignOfLifeFile::Write(m_path, record))
+        qCWarning(lcTracking) << "the sign of life could not be written to" << m_path;
+}
+
+std::optional<LastSignOfLife> FindUnexpectedEnd(TVelorinDataBase& store, const QString& appPath)
+{
+    const QString path = SignOfLifeFile::PathIn(appPath);
+    if (!QFile::exists(path))
+        return std::nullopt;
+    const std::optional<LastSignOfLife> record = SignOfLifeFile::Read(path);
+    const std::optional<TaskLogRow> entry
+        = record ? FindRunningEntry(store, record->TaskLogCode) : std::optional<TaskLogRow>();
+    if (!entry || entry->end != entry->start || entry->taskCode != record->TaskCode
+        || DbTime::ToText(entry->start) != DbTime::ToText(record->StartTime)) {
+        ForgetUnexpectedEnd(appPath);
+        return std::nullopt;
+    }
+    return record;
+}
+
+void KeepTimeUntilLastSeen(TVelorinDataBase& store, const LastSignOfLife& record)
+{
+    store.EndTaskLogAt(record.TaskLogCode, { record.StartTime, record.TaskCode, record.CategoryCode }, record.LastSeen);
+}
+
+void ForgetUnexpectedEnd(const QString& appPath)
+{
+    QFile::remove(SignOfLifeFile::PathIn(appPath));
+}

@@ -1,0 +1,242 @@
+// Kill soak: runs the real main window in a child process that acts at random, kills it with
+// SIGKILL at a random moment, and starts it again over the same folder, cycle after cycle. After
+// every kill it checks the database (PRAGMA integrity_check, every committed row still there, no
+// end before its start) and, for a kill while a task was timed, how much timed time the next
+// start's offer could not keep. Prints the figures; exits 1 when a check failed.
+//
+//   velorin_soak [--cycles N] [--seed S] [--min-life-ms A] [--max-life-ms B] [--speed K]
+#include "SoakChild.h"
+
+#include "core/store/DbTime.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Row {
+    QString start;
+    QString end;
+};
+
+struct Figures {
+    int cycles = 0;
+    int killsWhileTiming = 0;
+    int integrityFailures = 0;
+    int rowsChecked = 0;
+    int rowsLost = 0;
+    int endsBeforeStarts = 0;
+    int errorBoxes = 0;
+    std::vector<double> lostSeconds;
+};
+
+class Soak {
+public:
+    Soak(const QString& self, quint32 seed, double speed)
+        : m_self(self)
+        , m_random(seed)
+        , m_speed(speed)
+        , m_programNow(QDateTime::currentMSecsSinceEpoch())
+    {
+        m_journal = m_dir.filePath(QStringLiteral("journal.txt"));
+    }
+
+    void Cycle(int minLifeMs, int maxLifeMs)
+    {
+        const qint64 realEpoch = QDateTime::currentMSecsSinceEpoch();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.setStandardErrorFile(QProcess::nullDevice());
+        child.start(m_self,
+            { QStringLiteral("--child"), m_dir.path(), m_journal, QString::number(realEpoch),
+                QString::number(m_programNow), QString::number(m_speed), QString::number(m_random.generate()) });
+        child.waitForStarted();
+        QThread::msleep(ulong(minLifeMs + m_random.bounded(std::max(1, maxLifeMs - minLifeMs))));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        const qint64 killedAt = QDateTime::currentMSecsSinceEpoch();
+        child.waitForFinished(10000);
+        const qint64 programKill = m_programNow + qint64((killedAt - realEpoch) * m_speed);
+
+        ReadJournal(programKill);
+        CheckDatabase();
+        ++m_figures.cycles;
+        // The next start comes a few seconds later on the program's clock.
+        m_programNow = programKill + 3000;
+    }
+
+    const Figures& Result() const { return m_figures; }
+    int Unanswered() const { return int(m_pendingKills.size()); }
+
+private:
+    // Reads what the child committed since the last kill; a task still timed at the kill is a
+    // run whose time the next start should offer to keep.
+    void ReadJournal(qint64 programKill)
+    {
+        QFile file(m_journal);
+        file.open(QIODevice::ReadOnly);
+        file.seek(m_journalRead);
+        const QByteArray added = file.readAll();
+        const qsizetype complete = added.lastIndexOf('\n') + 1;
+        m_journalRead += complete;
+        for (const QByteArray& line : added.left(complete).split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f[0] == "row" && f.size() == 4)
+                m_rows.insert(f[1].toInt(), { Text(f[2]), Text(f[3]) });
+            else if (f[0] == "start" && f.size() == 3)
+                m_timed = f[1].toInt(), m_timedEntries.insert(m_timed, Text(f[2]));
+            else if (f[0] == "stop" && f.size() == 3)
+                m_timed = 0;
+            else if (f[0] == "asked" && f.size() == 3)
+                Answered(f[1].toInt(), f[2].toLongLong());
+            else if (f[0] == "box")
+                ++m_figures.errorBoxes, std::fprintf(stderr, "error box: %s\n", line.constData());
+        }
+        if (m_timed != 0) {
+            ++m_figures.killsWhileTiming;
+            m_pendingKills.insert(m_timed, programKill);
+            m_timed = 0; // killed: the next child starts with nothing timed
+        }
+    }
+
+    void Answered(int code, qint64 lastSeen)
+    {
+        if (!m_pendingKills.contains(code))
+            return;
+        m_figures.lostSeconds.push_back(double(m_pendingKills.take(code) - lastSeen) / 1000.0);
+    }
+
+    static QString Text(const QByteArray& ms)
+    {
+        return DbTime::ToText(QDateTime::fromMSecsSinceEpoch(ms.toLongLong()));
+    }
+
+    void CheckDatabase()
+    {
+        const QString name = QStringLiteral("soak%1").arg(m_figures.cycles);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(m_dir.filePath(QStringLiteral("DATA/Velorin.db")));
+            if (db.open()) {
+                QSqlQuery query(db);
+                query.exec(QStringLiteral("PRAGMA integrity_check"));
+                if (!query.next() || query.value(0).toString() != QLatin1String("ok"))
+                    ++m_figures.integrityFailures;
+                CheckRows(db);
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    void CheckRows(QSqlDatabase& db)
+    {
+        QMap<int, Row> stored;
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT Code, StartTime, EndTime FROM \"TaskLog.DAT\"")))
+            return; // a database killed before its tables were made
+        int endsBeforeStarts = 0;
+        while (query.next()) {
+            const Row row{ query.value(1).toString(), query.value(2).toString() };
+            stored.insert(query.value(0).toInt(), row);
+            endsBeforeStarts += row.end < row.start;
+        }
+        m_figures.endsBeforeStarts = endsBeforeStarts;
+        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+            ++m_figures.rowsChecked;
+            const auto found = stored.constFind(it.key());
+            if (found == stored.cend() || found->start != it->start || found->end != it->end)
+                ++m_figures.rowsLost;
+        }
+        for (auto it = m_timedEntries.cbegin(); it != m_timedEntries.cend(); ++it) {
+            ++m_figures.rowsChecked;
+            if (!stored.contains(it.key()))
+                ++m_figures.rowsLost;
+        }
+    }
+
+    QString m_self;
+    QTemporaryDir m_dir;
+    QString m_journal;
+    qint64 m_journalRead = 0;
+    QRandomGenerator m_random;
+    double m_speed;
+    qint64 m_programNow;
+    int m_timed = 0;
+    QMap<int, Row> m_rows;
+    QMap<int, QString> m_timedEntries;
+    QMap<int, qint64> m_pendingKills; // entry code -> program time of the kill
+    Figures m_figures;
+};
+
+void Print(const Figures& f, int unanswered, double speed)
+{
+    std::vector<double> lost = f.lostSeconds;
+    std::sort(lost.begin(), lost.end());
+    const auto at = [&](double q) { return lost.empty() ? 0.0 : lost[size_t(q * double(lost.size() - 1))]; };
+    double sum = 0;
+    for (double s : lost)
+        sum += s;
+    std::printf("cycles: %d (kill -9 at a random moment, program clock at %gx)\n", f.cycles, speed);
+    std::printf("integrity_check failures: %d\n", f.integrityFailures);
+    std::printf("committed-row checks after the kills: %d, rows lost or changed: %d\n", f.rowsChecked, f.rowsLost);
+    std::printf("entries ending before they start: %d\n", f.endsBeforeStarts);
+    std::printf("error boxes: %d\n", f.errorBoxes);
+    std::printf("kills while timing: %d, time kept at the next start: %zu, not yet asked: %d\n", f.killsWhileTiming,
+        lost.size(), unanswered);
+    std::printf("time lost per kill while timing (s): mean %.1f, median %.1f, p95 %.1f, max %.1f\n",
+        lost.empty() ? 0.0 : sum / double(lost.size()), at(0.5), at(0.95), lost.empty() ? 0.0 : lost.back());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 8 && QByteArray(argv[1]) == "--child") {
+        SoakChildArgs args{ QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+            QByteArray(argv[4]).toLongLong(), QByteArray(argv[5]).toLongLong(), QByteArray(argv[6]).toDouble(),
+            QByteArray(argv[7]).toUInt() };
+        return RunSoakChild(argc, argv, args);
+    }
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions(
+        { { QStringLiteral("cycles"), QStringLiteral("Kill cycles."), QStringLiteral("n"), QStringLiteral("1000") },
+            { QStringLiteral("seed"), QStringLiteral("Random seed."), QStringLiteral("s"), QStringLiteral("1") },
+            { QStringLiteral("min-life-ms"), QStringLiteral("Shortest life of a child."), QStringLiteral("ms"),
+                QStringLiteral("100") },
+            { QStringLiteral("max-life-ms"), QStringLiteral("Longest life of a child."), QStringLiteral("ms"),
+                QStringLiteral("2500") },
+            { QStringLiteral("speed"), QStringLiteral("How much faster the program's clock runs."), QStringLiteral("k"),
+                QStringLiteral("29") } });
+    parser.addHelpOption();
+    parser.process(app);
+    const double speed = parser.value(QStringLiteral("speed")).toDouble();
+    Soak soak(QCoreApplication::applicationFilePath(), parser.value(QStringLiteral("seed")).toUInt(), speed);
+    const int cycles = parser.value(QStringLiteral("cycles")).toInt();
+    for (int i = 0; i < cycles; ++i)
+        soak.Cycle(
+            parser.value(QStringLiteral("min-life-ms")).toInt(), parser.value(QStringLiteral("max-life-ms")).toInt());
+    Print(soak.Result(), soak.Unanswered(), speed);
+    const Figures& f = soak.Result();
+    const bool lostTooMuch
+        = !f.lostSeconds.empty() && *std::max_element(f.lostSeconds.begin(), f.lostSeconds.end()) > 40;
+    return f.integrityFailures || f.rowsLost || f.endsBeforeStarts || lostTooMuch ? 1 : 0;
+}
