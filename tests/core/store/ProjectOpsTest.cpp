@@ -172,7 +172,8 @@ private slots:
         QTest::addColumn<bool>("fits");
         const QString emoji = u"\U0001F600"_s;
         for (const QString& operation : { u"add project"_s, u"edit project"_s, u"add task"_s, u"edit task"_s }) {
-            const char* op = qPrintable(operation);
+            const QByteArray opText = operation.toUtf8();
+            const char* op = opText.constData();
             QTest::addRow("%s, 255 letters", op) << operation << QString(255, u'n') << true;
             QTest::addRow("%s, 256 letters", op) << operation << QString(256, u'n') << false;
             QTest::addRow("%s, 255 emoji", op) << operation << emoji.repeated(255) << true;
