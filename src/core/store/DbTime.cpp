@@ -25,22 +25,29 @@ int Digits(QStringView text, qsizetype from, qsizetype count)
 // costs tens of microseconds, which a year's export pays a hundred thousand times.
 QDateTime FromStoredForm(QStringView text)
 {
-    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
-        || text[16] != u':' || text[19] != u'.')
-        return {};
-    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
-    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2),
-              ms = Digits(text, 20, 3);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
-        return {};
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, ms);
-    if (!date.isValid() || !time.isValid())
+    QDate date;
+    QTime time;
+    if (!DbTime::ReadStoredForm(text, date, time))
         return {};
     return QDateTime(date, time);
 }
 
 } // namespace
+
+bool DbTime::ReadStoredForm(QStringView text, QDate& date, QTime& time)
+{
+    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
+        || text[16] != u':' || text[19] != u'.')
+        return false;
+    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2),
+              ms = Digits(text, 20, 3);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
+        return false;
+    date = QDate(year, month, day);
+    time = QTime(hour, minute, second, ms);
+    return date.isValid() && time.isValid();
+}
 
 QString DbTime::ToText(const QDateTime& moment)
 {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 // Date-times are stored as local-time text "YYYY-MM-DD HH:MM:SS.SSS": SQLite's own date-time text,
@@ -11,6 +12,9 @@ namespace DbTime {
 
 QString ToText(const QDateTime& moment);
 QDateTime FromText(const QString& text);
+// Reads the stored form "yyyy-MM-dd HH:mm:ss.zzz" into its date and time, with no time zone
+// worked out; false when the text is not in that form.
+bool ReadStoredForm(QStringView text, QDate& date, QTime& time);
 
 // The first and the last moment of a day as the store bounds it: 00:00:00.000 and 23:59:59.000.
 QDateTime DayStart(const QDate& day);
