@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 // The lists the panels, dialogs, charts and the export show. A day span runs from 00:00:00.000 of
 // its first day to 23:59:59.000 of its last, both included, and an entry belongs to the day it
 // starts on.
@@ -171,15 +173,17 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
 {
     // The entries come from the covering index alone, in start order; the names of their tasks and
     // projects are looked up in memory, and an entry whose task or project no longer exists is
-    // left out, as a join would. The times are read as stored and each duration worked out from
-    // them as the engine would (VELORIN_SQL_DURATION_MS): for a year of entries, two lookups per
-    // row and the engine's date arithmetic cost more than everything else.
+    // left out, as a join would. The times are read as stored and each duration is the difference
+    // of the instants, real time across a change of the clocks; an entry without instants falls
+    // back to its texts. For a year of entries, two lookups per row and the engine's date
+    // arithmetic cost more than everything else.
     RequireOpen();
     const QHash<int, QString> taskNames
         = NamesByCode(m_db, QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
     const QHash<int, QString> projectNames
         = NamesByCode(m_db, QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
-    QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime From \"TaskLog.DAT\" "
+    QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime, "
+                                               "StartInstant, EndInstant From \"TaskLog.DAT\" "
                                                "Where StartTime Between :StartTime1 And :StartTime2 "
                                                "Order By StartTime Asc, Code Asc"));
     BindDaySpan(query, firstDay, lastDay);
@@ -192,7 +196,11 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
             continue;
         const WallClock start = StoredWallClock(query.value(2).toString());
         const WallClock end = StoredWallClock(query.value(3).toString());
-        rows.append({ *task, start, end, WallClockMsTo(start, end), *project });
+        const QVariant startInstant = query.value(4), endInstant = query.value(5);
+        const qint64 durationMs = startInstant.isNull() || endInstant.isNull()
+            ? WallClockMsTo(start, end)
+            : std::max<qint64>(0, endInstant.toLongLong() - startInstant.toLongLong());
+        rows.append({ *task, start, end, durationMs, *project });
     }
     query.finish();
     return rows;

@@ -197,24 +197,34 @@ void TVelorinDataBase::EnsureIndexes()
     static const std::pair<const char*, const char*> kIndexes[] = {
         // Covers the history and the export, in their order: start, then code.
         { "TaskLog.DAT.Span",
-            "CREATE INDEX \"TaskLog.DAT.Span\" ON \"TaskLog.DAT\" (StartTime, Code, TaskCode, CategoryCode, EndTime)" },
-        // Covers the overview's sums (one task's span), so that they never read a table row.
+            "CREATE INDEX \"TaskLog.DAT.Span\" ON \"TaskLog.DAT\" "
+            "(StartTime, Code, TaskCode, CategoryCode, EndTime, StartInstant, EndInstant)" },
+        // Covers the overview's sums (one task's span, summed from the instants), so that they never
+        // read a table row.
         { "TaskLog.DAT.TaskSpan",
-            "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" (TaskCode, StartTime, EndTime)" },
+            "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" "
+            "(TaskCode, StartTime, StartInstant, EndInstant)" },
     };
     // The indexes of earlier versions are the first columns of the covering ones.
     static const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
-    auto exists = [this](const char* name) {
-        QSqlQuery& query = Prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=:Name"));
+    auto storedSql = [this](const char* name) {
+        QSqlQuery& query = Prepared(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND name=:Name"));
         query.bindValue(QStringLiteral(":Name"), QLatin1String(name));
-        return QueryExec::FirstValue(query).isValid();
+        return QueryExec::FirstValue(query);
     };
-    for (const auto& [name, sql] : kIndexes)
-        if (!exists(name))
-            Execute(QLatin1String(sql));
+    auto drop = [this](const char* name) { Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name))); };
+    for (const auto& [name, sql] : kIndexes) {
+        const QVariant stored = storedSql(name);
+        if (stored.isValid() && stored.toString() == QLatin1String(sql))
+            continue;
+        // An index of the same name over fewer columns, from an earlier version, is built again.
+        if (stored.isValid())
+            drop(name);
+        Execute(QLatin1String(sql));
+    }
     for (const char* name : kObsolete)
-        if (exists(name))
-            Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name)));
+        if (storedSql(name).isValid())
+            drop(name);
 }
 
 bool TVelorinDataBase::UpgradeNeeded()

@@ -84,6 +84,8 @@ private slots:
         QFETCH(QString, endText);
         QFETCH(qint64, durationMs);
         StoreUnderTest store;
+        store.db().InsertCategory(u"Project"_s, u"clBlack"_s);
+        store.db().InsertTaskList(u"Task"_s, 1);
         FakeClock clock(start);
         const int code = store.db().InsertTaskLog(1, 1, start, start);
         clock.Set(end);
@@ -97,6 +99,10 @@ private slots:
         }
         QCOMPARE(listed, durationMs);
         QCOMPARE(store.db().GetTaskDuration(1, start.addDays(-1), end.addDays(1)), durationMs);
+        qint64 exported = 0;
+        for (const ExportRow& row : store.db().ExportRows(start.date().addDays(-1), end.date().addDays(1)))
+            exported += row.durationMs;
+        QCOMPARE(exported, durationMs);
         const QVariantList starts = ColumnOf(store.db(), u"SELECT StartTime FROM \"TaskLog.DAT\" ORDER BY Code"_s);
         const QVariantList ends = ColumnOf(store.db(), u"SELECT EndTime FROM \"TaskLog.DAT\" ORDER BY Code"_s);
         QCOMPARE(starts.first().toString(), startText);

@@ -176,6 +176,36 @@ private slots:
         QCOMPARE(db.CategoriesInTableOrder().size(), categoriesAfter.size() + 1);
     }
 
+    // The overview's sums and the export read the instants; an index of an earlier version, without
+    // them, is built again so that those reads still never touch a table row.
+    void indexesOfEarlierVersionsAreRebuiltToCoverTheInstants()
+    {
+        TempAppFolder app;
+        QVERIFY(WriteFixture(app.File(QStringLiteral("DATA/Velorin.db")),
+            { u"CREATE TABLE \"TaskLog.DAT\" (Code INTEGER PRIMARY KEY AUTOINCREMENT, TaskCode INT NOT NULL, "
+              u"CategoryCode INT NOT NULL, StartTime DATETIME NOT NULL, EndTime DATETIME NOT NULL)"_s,
+                u"CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" (TaskCode, StartTime, EndTime)"_s,
+                u"CREATE INDEX \"TaskLog.DAT.StartTime\" ON \"TaskLog.DAT\" (StartTime)"_s }));
+        TVelorinDataBase db(UniqueConnectionName());
+        db.OpenSession(app.Path());
+        db.UpgradeTables();
+
+        QCOMPARE(ColumnOf(db, u"SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"_s),
+            QVariantList({ u"TaskLog.DAT.Span"_s, u"TaskLog.DAT.TaskSpan"_s }));
+        for (const QString& read :
+            { u"SELECT SUM(EndInstant - StartInstant) FROM \"TaskLog.DAT\" WHERE TaskCode=1 AND StartTime "
+              u"BETWEEN '2026-01-01' AND '2026-12-31'"_s,
+                u"SELECT TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant FROM \"TaskLog.DAT\" "
+                u"WHERE StartTime BETWEEN '2026-01-01' AND '2026-12-31' ORDER BY StartTime, Code"_s }) {
+            QSqlQuery query(db.Database());
+            QVERIFY(query.exec(u"EXPLAIN QUERY PLAN "_s + read));
+            QStringList steps;
+            while (query.next())
+                steps << query.value(3).toString();
+            QVERIFY2(steps.join(u" | "_s).contains(u"COVERING INDEX"_s), qPrintable(steps.join(u" | "_s)));
+        }
+    }
+
     void readOnlyFileReadsButRefusesWrites()
     {
         if (geteuid() == 0)
