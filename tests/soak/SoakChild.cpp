@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // One line per fact, each in one write so that a kill never leaves half a line; written only
@@ -148,6 +150,8 @@ int RunSoakChild(int argc, char** argv, const SoakChildArgs& args)
     Actor actor(window, journal, args.seed);
     QTimer acting;
     QObject::connect(&acting, &QTimer::timeout, [&] { actor.Act(); });
-    acting.start(100);
+    // A tenth of a second at 29x: the same pace in program time at any speed, so that at the real
+    // clock's speed runs still last several sign-of-life intervals.
+    acting.start(std::max(100, int(2900 / args.speed)));
     return app.exec();
 }
