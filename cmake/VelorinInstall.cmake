@@ -3,6 +3,9 @@
 # installed program cannot write its own folder, so it keeps DATA, SETUP and TEMP in the user's
 # XDG folders. Only the program is installed: no test, no benchmark.
 set(velorin_lib_dir "lib/velorin")
+# Installing (and CPack's preinstall step) builds nothing: scripts/package.sh builds the two
+# executables, so a package needs no build of the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(velorin_desktop "${PROJECT_SOURCE_DIR}/resources/desktop")
 
 install(TARGETS Velorin VelorinMain RUNTIME DESTINATION "${velorin_lib_dir}")
