@@ -8,4 +8,4 @@ build_dir="${VELORIN_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release >&2
 cmake --build "$build_dir" -j"$(nproc)" --target Velorin VelorinMain >&2
 (cd "$build_dir" && cpack -G DEB >&2)
-ls -t "$build_dir"/velorin_*.deb | head -n1
+realpath "$(ls -t "$build_dir"/velorin_*.deb | head -n1)"
