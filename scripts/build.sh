@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${VELORIN_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${VELORIN_BUILD_TYPE:-RelWithDebInfo}" "$@"
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${VELORIN_BUILD_TYPE:-Release}" "$@"
 cmake --build "$build_dir" -j"$(nproc)"

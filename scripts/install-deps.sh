@@ -10,6 +10,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
+  file appstream desktop-file-utils xdotool
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/platform/AppFolders.h"
+
 #include <QString>
 
 class TVelorinDataBase;
@@ -11,7 +13,8 @@ struct TSetupInfo;
 // The services the windows share, handed to each through its constructor, never held in globals.
 // The main window owns them. It holds no window: panels never reach each other through it.
 struct AppContext {
-    QString AppPath;
+    QString AppPath; // the program's folder: LANGUAGE/ and the launcher
+    AppFolders Folders; // where DATA/, SETUP/ and TEMP/ are
     QString LanguageCode;
     TVelorinDataBase* DataBase = nullptr;
     const TTranslationList* Translation = nullptr;

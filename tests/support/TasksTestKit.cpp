@@ -12,6 +12,7 @@ TasksFixture::TasksFixture(TempAppFolder::Languages languages)
     dataBase.OpenSession(app.Path());
     dataBase.UpgradeTables();
     context.AppPath = app.Path();
+    context.Folders = FoldersBeside(app.Path());
     context.LanguageCode = QStringLiteral("ENU");
     context.DataBase = &dataBase;
     context.Translation = &translation;

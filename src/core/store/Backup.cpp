@@ -1,5 +1,6 @@
 #include "core/store/Backup.h"
 
+#include "core/platform/AppFolders.h"
 #include "core/store/StoreError.h"
 
 #include <QDir>
@@ -61,8 +62,9 @@ void Prune(const QString& databasePath)
 
 void MoveTo(const QString& from, const QString& to)
 {
-    if (!QFile::rename(from, to))
-        throw StoreError(QStringLiteral("Cannot move %1 to %2").arg(Native(from), Native(to)));
+    QFile file(from);
+    if (!file.rename(to))
+        throw StoreError(QStringLiteral("Cannot move %1 to %2: %3").arg(Native(from), Native(to), file.errorString()));
 }
 
 } // namespace
@@ -98,8 +100,8 @@ QDateTime Backup::TakenAt(const QString& copyPath)
 QString Backup::Take(const QString& databasePath, const QDateTime& now, const QString& tag)
 {
     const QString folder = FolderOf(databasePath);
-    if (!QDir().mkpath(folder))
-        throw StoreError(QStringLiteral("Cannot create the folder %1").arg(Native(folder)));
+    if (const QString reason = CreateFolder(folder); !reason.isEmpty())
+        throw StoreError(QStringLiteral("Cannot create the folder %1: %2").arg(Native(folder), reason));
     QString name = QFileInfo(databasePath).completeBaseName() + QLatin1Char('-') + now.toString(kStampFormat);
     if (!tag.isEmpty())
         name += QLatin1Char('-') + tag;
@@ -113,9 +115,10 @@ QString Backup::Take(const QString& databasePath, const QDateTime& now, const QS
         throw;
     }
     QFile::remove(target); // a copy taken in the same second is replaced
-    if (!QFile::rename(partial, target)) {
+    QFile written(partial);
+    if (!written.rename(target)) {
         QFile::remove(partial);
-        throw StoreError(QStringLiteral("Cannot write the backup %1").arg(Native(target)));
+        throw StoreError(QStringLiteral("Cannot write the backup %1: %2").arg(Native(target), written.errorString()));
     }
     Prune(databasePath);
     return target;
@@ -127,8 +130,10 @@ QString Backup::Restore(const QString& databasePath, const QString& copyPath, co
     // it was.
     const QString incoming = databasePath + QStringLiteral(".restoring");
     QFile::remove(incoming);
-    if (!QFile::copy(copyPath, incoming))
-        throw StoreError(QStringLiteral("Cannot copy the backup %1 to %2").arg(Native(copyPath), Native(incoming)));
+    QFile copy(copyPath);
+    if (!copy.copy(incoming))
+        throw StoreError(QStringLiteral("Cannot copy the backup %1 to %2: %3")
+                             .arg(Native(copyPath), Native(incoming), copy.errorString()));
 
     QString aside = databasePath + QStringLiteral(".damaged-") + now.toString(kStampFormat);
     for (int n = 2; QFile::exists(aside); ++n)

@@ -1,5 +1,6 @@
 #include "core/store/uDataBase.h"
 
+#include "core/platform/AppFolders.h"
 #include "core/platform/Clock.h"
 #include "core/store/Backup.h"
 #include "core/store/QueryExec.h"
@@ -16,8 +17,9 @@ namespace {
 
 void MakeFolder(const QString& path)
 {
-    if (!QDir().mkpath(path))
-        throw StoreError(QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(path)));
+    const QString reason = CreateFolder(path);
+    if (!reason.isEmpty())
+        throw StoreError(QStringLiteral("Cannot create the folder %1: %2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 // The engine's own words ("database is locked"), said once, and whether waiting for a lock or
@@ -62,13 +64,19 @@ void TVelorinDataBase::CloseSession()
 
 void TVelorinDataBase::OpenSession(const QString& appPath)
 {
+    OpenSession(FoldersBeside(appPath));
+}
+
+void TVelorinDataBase::OpenSession(const AppFolders& folders)
+{
     CloseSession();
-    m_appPath = appPath;
-    MakeFolder(appPath + QStringLiteral("/DATA"));
-    MakeFolder(appPath + QStringLiteral("/SETUP"));
-    MakeFolder(appPath + QStringLiteral("/TEMP"));
+    m_dataFolder = folders.DataRoot + QStringLiteral("/DATA");
+    const QString temp = folders.TempRoot + QStringLiteral("/TEMP");
+    MakeFolder(m_dataFolder);
+    MakeFolder(folders.SetupRoot + QStringLiteral("/SETUP"));
+    MakeFolder(temp);
     // SQLite keeps its temporary files in the folder this variable names.
-    qputenv("SQLITE_TMPDIR", QFile::encodeName(appPath + QStringLiteral("/TEMP")));
+    qputenv("SQLITE_TMPDIR", QFile::encodeName(temp));
     const QString file = QDir::toNativeSeparators(DatabasePath());
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         throw StoreError(
@@ -163,7 +171,7 @@ bool TVelorinDataBase::IsOpen() const
 
 QString TVelorinDataBase::DatabasePath() const
 {
-    return m_appPath + QStringLiteral("/DATA/") + DatabaseFileName();
+    return m_dataFolder + QLatin1Char('/') + DatabaseFileName();
 }
 
 void TVelorinDataBase::RequireOpen() const

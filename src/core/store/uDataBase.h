@@ -11,9 +11,10 @@
 #include <memory>
 
 class QSqlQuery;
+struct AppFolders;
 struct TimeSpan;
 
-// The data store: one SQLite database in AppPath/DATA holding the tables "Category.DAT",
+// The data store: one SQLite database in DATA/ holding the tables "Category.DAT",
 // "TaskList.DAT" and "TaskLog.DAT". Every SQL statement of the program lives in this class;
 // values are always bound. Failures throw StoreError with the engine's message.
 class TVelorinDataBase {
@@ -25,11 +26,13 @@ public:
 
     static QString DatabaseFileName() { return QStringLiteral("Velorin.db"); }
 
-    // Creates a missing DATA, SETUP or TEMP folder under appPath, opens the database in DATA
+    // Creates a missing DATA, SETUP or TEMP folder under its root, opens the database in DATA
     // (rollback journal, synchronous=FULL, temporary files in TEMP), checks it with
     // PRAGMA quick_check, makes sure it can be written and creates any missing table. A lock held
     // by another program is waited for up to the start-up wait. Failures throw a StoreError that
     // names the file and says whether it was Locked or Damaged; the session is then closed.
+    void OpenSession(const AppFolders& folders);
+    // Every folder beside the program in appPath.
     void OpenSession(const QString& appPath);
     void CloseSession();
     // How long a statement waits for another program's lock before it fails; set before the
@@ -126,7 +129,7 @@ private:
     QVector<TaskRow> ReadTasks(QSqlQuery& query);
 
     QString m_connectionName;
-    QString m_appPath;
+    QString m_dataFolder;
     QSqlDatabase m_db;
     int m_busyTimeoutMs = 1500;
     int m_startupWaitMs = 5000;

@@ -94,7 +94,7 @@ bool AnswerOpenFailure(AppContext& context, const StoreError& error)
 void ReportOversizedFiles(const AppContext& context)
 {
     const QString own = context.AppPath + QStringLiteral("/LANGUAGE/%1.txt").arg(context.LanguageCode);
-    QStringList candidates{ own, SetupFilePath(context.AppPath) };
+    QStringList candidates{ own, SetupFilePath(context.Folders.SetupRoot) };
     if (LanguageFileFor(context.AppPath, context.LanguageCode) != own)
         candidates << LanguageFileFor(context.AppPath, context.LanguageCode);
     QStringList oversized;
@@ -114,7 +114,7 @@ bool OpenStoreAtStartup(AppContext& context)
 {
     for (;;) {
         try {
-            context.DataBase->OpenSession(context.AppPath);
+            context.DataBase->OpenSession(context.Folders);
             break;
         } catch (const StoreError& error) {
             if (!AnswerOpenFailure(context, error))
@@ -156,12 +156,12 @@ int RunVelorin(int argc, char** argv)
     PinLocalTimeZone();
 
     VelorinApplication app(argc, argv);
-    const QString appPath = QCoreApplication::applicationDirPath();
+    const AppFolders folders = AppFoldersFor(QCoreApplication::applicationDirPath());
 
     // Qt's own texts (the buttons of the start-up boxes among them) speak the system's language.
     InstallQtTranslations(QLocale::system());
     TVelorinDataBase VelorinDataBase;
-    TfrmMain frmMain(VelorinDataBase, appPath);
+    TfrmMain frmMain(VelorinDataBase, folders);
     if (!frmMain.StoreOpened())
         return 1;
     ApplyTodayText(*frmMain.Context().Translation);

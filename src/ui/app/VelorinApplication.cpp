@@ -1,11 +1,14 @@
 #include "ui/app/VelorinApplication.h"
 
+#include "VelorinConfig.h"
 #include "ui/widgets/ErrorReport.h"
 
 VelorinApplication::VelorinApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Velorin"));
+    // The name of the installed .desktop file, so that the desktop matches windows to it.
+    setDesktopFileName(QStringLiteral(VELORIN_DESKTOP_ID));
     setQuitOnLastWindowClosed(true);
 }
 

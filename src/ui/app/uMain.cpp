@@ -65,11 +65,16 @@ QString MenuText(QString text)
 } // namespace
 
 TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* parent)
+    : TfrmMain(dataBase, FoldersBeside(appPath), parent)
+{ }
+
+TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidget* parent)
     : QMainWindow(parent)
     , m_timing(dataBase)
 {
     setObjectName(QStringLiteral("frmMain"));
-    m_context.AppPath = appPath;
+    m_context.AppPath = folders.Program;
+    m_context.Folders = folders;
     m_context.DataBase = &dataBase;
     m_context.Timing = &m_timing;
     m_context.Changes = &m_changes;
@@ -82,7 +87,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     BuildLayout();
     BuildMenu();
 
-    m_signOfLife = new SignOfLife(m_timing, appPath, this);
+    m_signOfLife = new SignOfLife(m_timing, folders.TempRoot, this);
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
 
@@ -238,14 +243,17 @@ void TfrmMain::FormShow()
     if (!ok) {
         m_showFailed = true;
         QCoreApplication::exit(1);
+        return;
     }
+    // Only a program that started names itself in the autostart entry.
+    ApplyAutoStart(m_setupInfo, m_context.AppPath);
 }
 
 // The last run was timed when the program stopped unexpectedly: offer once to keep its time up
 // to the last sign of life. When that end cannot be stored, the offer comes again next time.
 void TfrmMain::AskAboutUnexpectedEnd()
 {
-    const std::optional<LastSignOfLife> record = FindUnexpectedEnd(*m_context.DataBase, m_context.AppPath);
+    const std::optional<LastSignOfLife> record = FindUnexpectedEnd(*m_context.DataBase, m_context.Folders.TempRoot);
     if (!record)
         return;
     const QString lastSeen = DateTimeToText(record->LastSeen);
@@ -261,7 +269,7 @@ void TfrmMain::AskAboutUnexpectedEnd()
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() == QMessageBox::Yes && !Guarded([&] { KeepTimeUntilLastSeen(*m_context.DataBase, *record); }))
         return;
-    ForgetUnexpectedEnd(m_context.AppPath);
+    ForgetUnexpectedEnd(m_context.Folders.TempRoot);
 }
 
 void TfrmMain::BuildPanels()
@@ -278,7 +286,7 @@ void TfrmMain::BuildPanels()
     m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
     ConnectPanels();
 
-    LoadSetup(m_setupInfo, m_context.AppPath);
+    m_setupInfo = ReadSetup(SetupFilePath(m_context.Folders.SetupRoot));
     m_context.DataBase->UpgradeTables();
 }
 

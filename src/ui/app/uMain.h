@@ -30,6 +30,8 @@ class TfrmMain : public QMainWindow {
 public:
     // Runs the creation step: language table, then the database session. An error there is
     // reported and the rest of the step is skipped.
+    TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidget* parent = nullptr);
+    // Every folder beside the program in appPath.
     TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* parent = nullptr);
     ~TfrmMain() override;
 

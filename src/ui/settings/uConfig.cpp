@@ -92,7 +92,7 @@ void TfrmConfig::btApplyClick()
     setup.AutoStart = ckAutoStart->isChecked();
     setup.StopWatch = ckStopWatch->isChecked();
     ApplyAutoStart(setup, m_context.AppPath);
-    if (Guarded([&] { WriteSetup(setup, SetupFilePath(m_context.AppPath)); }))
+    if (Guarded([&] { WriteSetup(setup, SetupFilePath(m_context.Folders.SetupRoot)); }))
         accept();
 }
 

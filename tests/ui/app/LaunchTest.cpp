@@ -5,9 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +50,7 @@ private slots:
     void launcherStartsTheProgram();
     void secondInstanceQuietlyEnds();
     void startsAgainAfterBeingKilled();
+    void readOnlyFolderKeepsDataInTheUsersFolders();
 
 private:
     // Starts a process with the shared lock folder and a private desktop configuration.
@@ -154,6 +159,57 @@ void LaunchTest::startsAgainAfterBeingKilled()
     InstalledCopy second;
     QProcess* again = Start(second.File(QStringLiteral("VelorinMain")), {});
     QVERIFY(WaitUntilRunning(second, again));
+}
+
+// An installed program: its folder belongs to root and the user cannot write it. Root ignores the
+// mode bits, so as root the program runs as nobody.
+void LaunchTest::readOnlyFolderKeepsDataInTheUsersFolders()
+{
+    InstalledCopy copy;
+    QTemporaryDir home;
+    const QByteArray copyPath = QFile::encodeName(copy.Path());
+    QStringList asUser;
+    if (::geteuid() == 0) {
+        asUser = { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+            QStringLiteral("--") };
+        if (QProcess::execute(QStringLiteral("setpriv"), asUser + QStringList{ QStringLiteral("true") }) != 0)
+            QSKIP("setpriv cannot run a command as nobody here");
+        QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);
+        QVERIFY(::chmod(copyPath.constData(), 0755) == 0);
+    } else {
+        QVERIFY(::chmod(copyPath.constData(), 0555) == 0);
+    }
+    auto writableAgain = qScopeGuard([&] { ::chmod(copyPath.constData(), 0755); });
+
+    const QString user = home.path();
+    const QString launcher = copy.File(QStringLiteral("VelorinMain"));
+    auto* process = new QProcess;
+    m_processes << process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const char* name : { "HOME", "VELORIN_LOCK_DIR", "XDG_RUNTIME_DIR" })
+        env.insert(QLatin1String(name), user);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), user + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), user + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), user + QStringLiteral("/cache"));
+    process->setProcessEnvironment(env);
+    if (asUser.isEmpty())
+        process->start(launcher, {});
+    else
+        process->start(QStringLiteral("setpriv"), asUser + QStringList{ launcher });
+
+    // The entry is written once the window has started, after the database opened.
+    const QString entry = user + QStringLiteral("/config/autostart/VelorinMain.desktop");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry) || process->state() == QProcess::NotRunning, 20000);
+    QVERIFY2(process->state() == QProcess::Running, process->readAllStandardError().constData());
+    QVERIFY(QFile::exists(user + QStringLiteral("/data/velorin/DATA/Velorin.db")));
+    QVERIFY(QDir(user).exists(QStringLiteral("config/velorin/SETUP")));
+    QVERIFY(QDir(user).exists(QStringLiteral("cache/velorin/TEMP")));
+    QCOMPARE(QDir(copy.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList{ QStringLiteral("LANGUAGE"), QStringLiteral("Velorin"), QStringLiteral("VelorinMain") }));
+    QFile text(entry);
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(text.readAll().contains("\nTryExec=" + QFile::encodeName(launcher) + '\n'));
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)

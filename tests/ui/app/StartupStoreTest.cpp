@@ -6,16 +6,19 @@
 #include "support/TempAppFolder.h"
 
 #include "core/AppContext.h"
+#include "core/platform/Autostart.h"
 #include "core/settings/IniDocument.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/Startup.h"
+#include "ui/app/uMain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +41,7 @@ struct StartupFixture {
         }
         translation = TTranslationList(app.File(u"LANGUAGE/%1.txt"_s.arg(language)), u"UTF-8"_s);
         context.AppPath = app.Path();
+        context.Folders = FoldersBeside(app.Path());
         context.DataBase = &dataBase;
         context.Translation = &translation;
         dataBase.SetStartupWaitMs(100);
@@ -212,6 +216,31 @@ private slots:
                 && text.contains(QDir::toNativeSeparators(f.app.File(u"LANGUAGE/KOR.txt"_s)))
                 && !text.contains(u"ENU.txt"_s),
             qPrintable(text));
+    }
+
+    // A data folder that cannot be made: the box names it and the reason, and the failed start
+    // writes no autostart entry.
+    void folderThatCannotBeMadeIsNamed()
+    {
+        TempAppFolder app;
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        app.Write(u"blocked"_s, QByteArray());
+        AppFolders folders = FoldersBeside(app.Path());
+        folders.DataRoot = app.File(u"blocked"_s); // a file where a folder should be
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Cancel));
+
+        TVelorinDataBase db(UniqueConnectionName());
+        TfrmMain window(db, folders);
+
+        QVERIFY(!window.StoreOpened());
+        QCOMPARE(boxes.Seen().size(), 1);
+        const QString text = boxes.Seen()[0].text;
+        QVERIFY2(
+            text.contains(QDir::toNativeSeparators(app.File(u"blocked/DATA"_s))) && text.contains(u"Not a directory"_s),
+            qPrintable(text));
+        QVERIFY(!QFile::exists(Autostart::EntryPath()));
     }
 
     void startTakesTheDaysBackup()

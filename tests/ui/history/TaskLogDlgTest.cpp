@@ -29,6 +29,7 @@ struct Fixture {
         dataBase.InsertTaskList(QStringLiteral("Read"), 1);
         dataBase.InsertTaskList(QStringLiteral("Ship"), 2);
         context.AppPath = app.Path();
+        context.Folders = FoldersBeside(app.Path());
         context.DataBase = &dataBase;
         context.Translation = &translation;
     }

@@ -13,6 +13,7 @@ OverviewPanel::OverviewPanel(const QDateTime& now, const QString& languageCode)
     if (!languageCode.isEmpty())
         m_translation = TTranslationList(LanguageFileFor(AppPath(), languageCode), QStringLiteral("windows-1252"));
     m_context.AppPath = AppPath();
+    m_context.Folders = FoldersBeside(AppPath());
     m_context.LanguageCode = languageCode.isEmpty() ? QStringLiteral("ENU") : languageCode;
     m_context.DataBase = &m_store.db();
     m_context.Translation = &m_translation;

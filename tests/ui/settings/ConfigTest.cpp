@@ -23,6 +23,7 @@ struct ShownConfig {
         : setupInfo(setup)
     {
         context.AppPath = app.Path();
+        context.Folders = FoldersBeside(app.Path());
         context.Translation = &translation;
         context.SetupInfo = &setupInfo;
         owned = std::make_unique<TfrmConfig>(context, nullptr);

@@ -1,0 +1,44 @@
+# What `cmake --install` puts where, and the .deb that CPack makes of it. The program and its
+# launcher live in lib/velorin with LANGUAGE/ beside them; bin/velorin links to the launcher. An
+# installed program cannot write its own folder, so it keeps DATA, SETUP and TEMP in the user's
+# XDG folders. Only the program is installed: no test, no benchmark.
+set(velorin_lib_dir "lib/velorin")
+# Installing (and CPack's preinstall step) builds nothing: scripts/package.sh builds the two
+# executables, so a package needs no build of the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+set(velorin_desktop "${PROJECT_SOURCE_DIR}/resources/desktop")
+
+install(TARGETS Velorin VelorinMain RUNTIME DESTINATION "${velorin_lib_dir}")
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/resources/LANGUAGE" DESTINATION "${velorin_lib_dir}")
+
+# A relative link, made in the build tree and installed as a link.
+file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/install")
+file(CREATE_LINK "../${velorin_lib_dir}/VelorinMain" "${CMAKE_BINARY_DIR}/install/velorin" SYMBOLIC)
+install(FILES "${CMAKE_BINARY_DIR}/install/velorin" DESTINATION bin)
+
+install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.desktop" DESTINATION share/applications)
+install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
+install(FILES "${velorin_desktop}/velorin.1" DESTINATION share/man/man1)
+install(FILES "${velorin_desktop}/velorin.svg" DESTINATION share/icons/hicolor/scalable/apps)
+foreach(side 16 24 32 48 64 128 256)
+  install(FILES "${velorin_desktop}/icons/velorin-${side}.png"
+          DESTINATION "share/icons/hicolor/${side}x${side}/apps" RENAME velorin.png)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME velorin)
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "The Velorin developers")
+set(CPACK_PACKAGE_CONTACT "The Velorin developers <velorin@velorin.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "time tracker for projects and tasks")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Velorin is a small time tracker for one person. Projects hold tasks; one click starts timing a task, another stops it, and every run becomes a time entry.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELORIN_HOME_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so shlibdeps cannot see them: Qt's SQLite driver and its X11/Wayland plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
+include(CPack)
