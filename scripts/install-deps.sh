@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n dbus-daemon
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
-  xvfb xauth imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
 )
 
 missing=()

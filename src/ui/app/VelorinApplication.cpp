@@ -1,5 +1,6 @@
 #include "ui/app/VelorinApplication.h"
 
+#include "ui/app/TimingTrace.h"
 #include "ui/widgets/ErrorReport.h"
 
 VelorinApplication::VelorinApplication(int& argc, char** argv)
@@ -19,6 +20,8 @@ bool VelorinApplication::event(QEvent* event)
 bool VelorinApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (TimingTrace::Enabled())
+            return TimingTrace::Deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromStdString(error.what()));
