@@ -10,6 +10,7 @@
 #     --cpu-runs N       how many of those also time a task for --cpu-seconds (3)
 #     --cpu-seconds S    (60)
 #     --display :N       the Xvfb display to start (:34)
+#     --env NAME=VALUE   sets a variable for the program (repeatable), to compare variants
 #
 # Needs the targets Velorin, VelorinMain and velorin_seed_store built. The seeded stores are kept
 # in DIR/bench/timing-stores and reused. Measure on an otherwise idle machine.
@@ -21,6 +22,7 @@ runs=5
 cpu_runs=3
 cpu_seconds=60
 display=:34
+extra=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -29,6 +31,7 @@ while [ $# -gt 0 ]; do
     --cpu-runs) cpu_runs=$2; shift 2 ;;
     --cpu-seconds) cpu_seconds=$2; shift 2 ;;
     --display) display=$2; shift 2 ;;
+    --env) extra+=(--env "$2"); shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -55,5 +58,5 @@ for size in "${sizes[@]}"; do
   fi
   python3 "$here/measure_timing.py" --app-dir "$build/app" --store "$store" --display "$display" \
     --xserver-pid "$xserver" --runs "$runs" --cpu-runs "$cpu_runs" --cpu-seconds "$cpu_seconds" \
-    --label "$size entries"
+    --label "$size entries" "${extra[@]}"
 done

@@ -117,7 +117,7 @@ def prepare_app_folder(app_dir, store, work):
     return folder
 
 
-def program_env(work, display):
+def program_env(work, display, extra):
     env = dict(os.environ)
     env.update(
         DISPLAY=display,
@@ -133,6 +133,7 @@ def program_env(work, display):
         LC_ALL="C.UTF-8",
     )
     env.pop("QT_SCALE_FACTOR", None)
+    env.update(item.split("=", 1) for item in extra)
     return env
 
 
@@ -195,7 +196,7 @@ def one_run(args, with_cpu):
         exec_ns = now_ns()
         process = subprocess.Popen(
             [os.path.join(folder, "VelorinMain")],
-            env=program_env(work, args.display),
+            env=program_env(work, args.display, args.env),
             stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE,
         )
@@ -234,6 +235,8 @@ def main():
     parser.add_argument("--cpu-runs", type=int, default=3)
     parser.add_argument("--cpu-seconds", type=float, default=60)
     parser.add_argument("--label", default="")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
+                        help="an environment variable for the program, to compare variants")
     args = parser.parse_args()
 
     runs = []

@@ -3,6 +3,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/tasks/TaskListColumns.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -24,18 +25,31 @@ void Stamp(const char* what)
     std::fflush(stderr);
 }
 
-void ReportTaskCells(const QWidget& window)
+// Written again whenever a cell has moved since the last report: the first repaints come before the
+// window's layout has settled.
+void ReportTaskCells()
 {
-    const auto* grid = window.findChild<const Grid*>(QStringLiteral("gridTaskList"));
+    static QString lastReport;
+    const QWidget* window = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmMain") && top->isVisible())
+            window = top;
+    const auto* grid = window ? window->findChild<const Grid*>(QStringLiteral("gridTaskList")) : nullptr;
     if (!grid)
         return;
+    QString report;
     for (int row = 1; row < std::min(grid->RowCount(), 4); ++row) {
         for (int col : { TaskCol::Start, TaskCol::Stop }) {
             const QRect cell = grid->visualRect(grid->Model().index(row - 1, col));
             const QPoint centre = grid->viewport()->mapToGlobal(cell.center());
-            std::fprintf(stderr, "velorin-trace cell %d %d %d %d\n", col, row, centre.x(), centre.y());
+            report
+                += QStringLiteral("velorin-trace cell %1 %2 %3 %4\n").arg(col).arg(row).arg(centre.x()).arg(centre.y());
         }
     }
+    if (report == lastReport)
+        return;
+    lastReport = report;
+    std::fputs(report.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -49,20 +63,21 @@ bool TimingTrace::Enabled()
 
 bool TimingTrace::Deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
 {
-    static bool cellsReported = false;
+    // The cells are reported until the first click, so that the stamps cost next to nothing after it.
+    static bool clicked = false;
     const QEvent::Type type = event->type();
-    if (type == QEvent::MouseButtonPress && receiver->isWindowType())
+    if (type == QEvent::MouseButtonPress && receiver->isWindowType()) {
         Stamp("press");
+        clicked = true;
+    }
     if (type == QEvent::MouseButtonRelease && receiver->isWindowType())
         Stamp("release");
     const bool result = deliver();
-    const auto* widget = qobject_cast<const QWidget*>(receiver);
-    if (type == QEvent::UpdateRequest && widget && widget->isWindow()) {
+    // A window's repaint request comes to its top-level widget, which paints and flushes.
+    if (type == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
         Stamp("painted");
-        if (!cellsReported && widget->objectName() == QLatin1String("frmMain")) {
-            cellsReported = true;
-            ReportTaskCells(*widget);
-        }
+        if (!clicked)
+            ReportTaskCells();
     }
     return result;
 }

@@ -11,7 +11,8 @@ class QObject;
 //   velorin-trace release NS         a mouse button came up, before the release is handled
 //   velorin-trace painted NS         a window's repaint was drawn and handed to the display
 //   velorin-trace cell COL ROW X Y   the centre of a task grid cell in screen pixels, for the first
-//                                    three rows' Start and Stop cells, once, after the first repaint
+//                                    three rows' Start and Stop cells, after a repaint that moved them,
+//                                    until the first click
 // NS is CLOCK_MONOTONIC in nanoseconds. Without the variable nothing is written.
 namespace TimingTrace {
 
