@@ -1,11 +1,13 @@
 // Fills an app folder's DATA with a generated store that ends today, for timing the real program
 // (bench/measure-timing.sh): 10 projects, 50 tasks, and the entries spread evenly over the days.
+// Today's backup is taken too, as the day's first start of the program would have taken it.
 //
 //   velorin_seed_store ENTRIES YEARS APPDIR
 
 #include "BenchDatabase.h"
 
 #include "core/platform/TimeZone.h"
+#include "core/store/uDataBase.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     shape.firstDay = shape.lastDay.addYears(-years).addDays(1);
     try {
         BenchDatabase::Fill(args[3], shape);
+        TVelorinDataBase store(QStringLiteral("SeedBackup"));
+        store.OpenSession(args[3]);
+        store.BackUpIfDue();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velorin_seed_store: %s\n", error.what());
         return 1;

@@ -52,7 +52,7 @@ done
 IFS=, read -r -a sizes <<<"$entries"
 for size in "${sizes[@]}"; do
   store=$stores/$size-$(date +%F)/DATA/Velorin.db
-  if [ ! -f "$store" ]; then
+  if [ ! -d "$(dirname "$store")/backup" ]; then
     rm -rf "$stores/$size-"*
     "$build/bench/velorin_seed_store" "$size" 5 "$(dirname "$(dirname "$store")")"
   fi

@@ -46,16 +46,13 @@ def sched_cpu_ns(pid):
 
 
 def context_switches(pid):
-    """Voluntary and forced switches of all threads: roughly the process's wakeups."""
+    """Voluntary and forced switches of the main (GUI) thread: roughly its wakeups. Qt's other
+    threads come and go, so their counts cannot be compared over time."""
     total = 0
-    for tid in os.listdir(f"/proc/{pid}/task"):
-        try:
-            with open(f"/proc/{pid}/task/{tid}/status") as f:
-                for line in f:
-                    if "ctxt_switches:" in line:
-                        total += int(line.split()[1])
-        except OSError:
-            pass
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if "ctxt_switches:" in line:
+                total += int(line.split()[1])
     return total
 
 
@@ -107,11 +104,12 @@ class Trace:
 
 def prepare_app_folder(app_dir, store, work):
     folder = os.path.join(work, "app")
-    os.makedirs(os.path.join(folder, "DATA"))
+    os.makedirs(folder)
     for name in ("Velorin", "VelorinMain"):
         shutil.copy2(os.path.join(app_dir, name), folder)
     shutil.copytree(os.path.join(app_dir, "LANGUAGE"), os.path.join(folder, "LANGUAGE"))
-    shutil.copy2(store, os.path.join(folder, "DATA", os.path.basename(store)))
+    # The whole DATA folder, with today's backup: the day's first start, which takes it, is not timed.
+    shutil.copytree(os.path.dirname(store), os.path.join(folder, "DATA"))
     # A copy not yet on disk makes the first commits wait for it.
     subprocess.run(["sync"], check=True)
     return folder
@@ -254,7 +252,7 @@ def main():
         print(f"  CPU while timing     {median(runs, 'cpu_stat'):.3f} CPU-s/min (utime+stime)"
               f"  {median(runs, 'cpu_sched'):.4f} CPU-s/min (schedstat)")
         print(f"  X server CPU         {median(runs, 'xserver'):.3f} CPU-s/min")
-        print(f"  context switches     {median(runs, 'switches_per_s'):.2f} per s")
+        print(f"  main thread switches {median(runs, 'switches_per_s'):.2f} per s")
 
 
 if __name__ == "__main__":
