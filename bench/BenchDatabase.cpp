@@ -28,20 +28,20 @@ void Run(QSqlQuery& query, const QString& sql)
         throw std::runtime_error(query.lastError().text().toStdString());
 }
 
-void InsertProjectsAndTasks(QSqlQuery& query)
+void InsertProjectsAndTasks(QSqlQuery& query, const BenchDatabase::Shape& shape)
 {
     query.prepare(QStringLiteral("INSERT INTO \"Category.DAT\" (Selected, CategoryName, SortOrder, FontColor) "
                                  "VALUES (1, :Name, :SortOrder, 'clBlack')"));
-    for (int project = 1; project <= BenchDatabase::kProjects; ++project) {
+    for (int project = 1; project <= shape.projects; ++project) {
         query.bindValue(QStringLiteral(":Name"), QStringLiteral("Project %1").arg(project));
         query.bindValue(QStringLiteral(":SortOrder"), project);
         Run(query);
     }
     query.prepare(QStringLiteral("INSERT INTO \"TaskList.DAT\" (TaskName, CategoryCode, SortOrder) "
                                  "VALUES (:Name, :CategoryCode, :SortOrder)"));
-    for (int task = 1; task <= BenchDatabase::kTasks; ++task) {
+    for (int task = 1; task <= shape.tasks; ++task) {
         query.bindValue(QStringLiteral(":Name"), QStringLiteral("Task %1").arg(task));
-        query.bindValue(QStringLiteral(":CategoryCode"), (task - 1) % BenchDatabase::kProjects + 1);
+        query.bindValue(QStringLiteral(":CategoryCode"), (task - 1) % shape.projects + 1);
         query.bindValue(QStringLiteral(":SortOrder"), task);
         Run(query);
     }
@@ -49,25 +49,27 @@ void InsertProjectsAndTasks(QSqlQuery& query)
 
 // Each day gets its share of the entries, one per equal slot of the day, each starting early in
 // its slot and ending within it, so that no entry crosses midnight.
-void InsertEntries(QSqlQuery& query)
+void InsertEntries(QSqlQuery& query, const BenchDatabase::Shape& shape)
 {
     query.prepare(QStringLiteral(
         "INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant) "
         "VALUES (:TaskCode, :CategoryCode, :StartTime, :EndTime, :StartInstant, :EndInstant)"));
     std::mt19937 generator(42);
-    std::uniform_int_distribution<int> pickTask(1, BenchDatabase::kTasks);
-    const qint64 days = BenchDatabase::FirstDay().daysTo(BenchDatabase::LastDay()) + 1;
+    std::uniform_int_distribution<int> pickTask(1, shape.tasks);
+    const qint64 days = shape.firstDay.daysTo(shape.lastDay) + 1;
     for (qint64 day = 0; day < days; ++day) {
-        const qint64 first = day * BenchDatabase::kEntries / days;
-        const qint64 count = (day + 1) * BenchDatabase::kEntries / days - first;
+        const qint64 first = day * shape.entries / days;
+        const qint64 count = (day + 1) * shape.entries / days - first;
+        if (count == 0)
+            continue;
         const qint64 slotMs = 86'400'000 / count;
-        const QDateTime midnight = DbTime::DayStart(BenchDatabase::FirstDay().addDays(day));
+        const QDateTime midnight = DbTime::DayStart(shape.firstDay.addDays(day));
         for (qint64 slot = 0; slot < count; ++slot) {
             const qint64 startMs = slot * slotMs + generator() % (slotMs / 4);
             const qint64 lengthMs = 30'000 + generator() % (slotMs / 2);
             const int task = pickTask(generator);
             query.bindValue(QStringLiteral(":TaskCode"), task);
-            query.bindValue(QStringLiteral(":CategoryCode"), (task - 1) % BenchDatabase::kProjects + 1);
+            query.bindValue(QStringLiteral(":CategoryCode"), (task - 1) % shape.projects + 1);
             query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(midnight.addMSecs(startMs)));
             query.bindValue(QStringLiteral(":EndTime"), DbTime::ToText(midnight.addMSecs(startMs + lengthMs)));
             query.bindValue(QStringLiteral(":StartInstant"), DbTime::Instant(midnight.addMSecs(startMs)));
@@ -77,7 +79,7 @@ void InsertEntries(QSqlQuery& query)
     }
 }
 
-void Generate(const QString& path)
+void Generate(const QString& path, const BenchDatabase::Shape& shape)
 {
     const QString name = QStringLiteral("BenchGenerator");
     {
@@ -88,8 +90,8 @@ void Generate(const QString& path)
         QSqlQuery query(db);
         Run(query, QStringLiteral("PRAGMA synchronous=OFF"));
         Run(query, QStringLiteral("BEGIN"));
-        InsertProjectsAndTasks(query);
-        InsertEntries(query);
+        InsertProjectsAndTasks(query, shape);
+        InsertEntries(query, shape);
         Run(query, QStringLiteral("COMMIT"));
     }
     QSqlDatabase::removeDatabase(name);
@@ -107,6 +109,19 @@ QDate BenchDatabase::LastDay()
     return QDate(2025, 12, 31);
 }
 
+void BenchDatabase::Fill(const QString& appPath, const Shape& shape)
+{
+    {
+        // The store lays out the tables; the generator fills them; the store then adds its indexes.
+        TVelorinDataBase store(QStringLiteral("BenchLayout"));
+        store.OpenSession(appPath);
+    }
+    Generate(appPath + QStringLiteral("/DATA/") + TVelorinDataBase::DatabaseFileName(), shape);
+    TVelorinDataBase store(QStringLiteral("BenchLayout"));
+    store.OpenSession(appPath);
+    store.UpgradeTables();
+}
+
 QString BenchDatabase::CachedFile(const QString& cacheDir)
 {
     const QString cached = cacheDir + QStringLiteral("/Velorin-%1-%2-%3.db").arg(kProjects).arg(kTasks).arg(kEntries);
@@ -117,18 +132,8 @@ QString BenchDatabase::CachedFile(const QString& cacheDir)
     std::fflush(stdout);
     QDir().mkpath(cacheDir);
     QTemporaryDir work(cacheDir + QStringLiteral("/generating-XXXXXX"));
-    {
-        // The store lays out the tables; the generator fills them; the store then adds its indexes.
-        TVelorinDataBase store(QStringLiteral("BenchLayout"));
-        store.OpenSession(work.path());
-    }
+    Fill(work.path(), Shape());
     const QString file = work.filePath(QStringLiteral("DATA/") + TVelorinDataBase::DatabaseFileName());
-    Generate(file);
-    {
-        TVelorinDataBase store(QStringLiteral("BenchLayout"));
-        store.OpenSession(work.path());
-        store.UpgradeTables();
-    }
     if (!QFile::rename(file, cached))
         throw std::runtime_error("cannot keep the generated database");
     return cached;

@@ -14,6 +14,19 @@ constexpr int kEntries = 500'000;
 QDate FirstDay();
 QDate LastDay();
 
+// What a generated store holds: every project ticked, the tasks spread over the projects in turn,
+// the entries spread evenly over the days from firstDay to lastDay.
+struct Shape {
+    int projects = kProjects;
+    int tasks = kTasks;
+    int entries = kEntries;
+    QDate firstDay = FirstDay();
+    QDate lastDay = LastDay();
+};
+
+// Lays out a new store in appPath/DATA and fills it.
+void Fill(const QString& appPath, const Shape& shape);
+
 // The path of the generated database file, generating it first unless an earlier run left it.
 QString CachedFile(const QString& cacheDir);
 

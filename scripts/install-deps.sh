@@ -5,12 +5,12 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
+  qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   qt6-translations-l10n dbus-daemon
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
-  xvfb xauth imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
-  file appstream desktop-file-utils xdotool
+  xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
+  file appstream desktop-file-utils
 )
 
 missing=()

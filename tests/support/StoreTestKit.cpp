@@ -3,8 +3,12 @@
 #include "core/store/DbTime.h"
 #include "core/store/StoreError.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
+
+#include <sqlite3.h>
 
 QString UniqueConnectionName()
 {
@@ -28,6 +32,29 @@ SecondConnection::~SecondConnection()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_name);
+}
+
+CommitCounter::CommitCounter(TVelorinDataBase& db)
+{
+    const QVariant handle = db.Database().driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
+        QTest::qFail("the store has no SQLite connection to count commits on", __FILE__, __LINE__);
+    else
+        m_handle = *static_cast<sqlite3* const*>(handle.data());
+    if (m_handle)
+        sqlite3_commit_hook(static_cast<sqlite3*>(m_handle), &CommitCounter::OnCommit, this);
+}
+
+CommitCounter::~CommitCounter()
+{
+    if (m_handle)
+        sqlite3_commit_hook(static_cast<sqlite3*>(m_handle), nullptr, nullptr);
+}
+
+int CommitCounter::OnCommit(void* counter)
+{
+    ++static_cast<CommitCounter*>(counter)->m_count;
+    return 0; // 0: the commit goes ahead
 }
 
 StoreUnderTest::StoreUnderTest(TempAppFolder::Medium medium, int busyTimeoutMs)

@@ -50,6 +50,22 @@ private:
     bool m_locked = false;
 };
 
+// Counts the transactions the store's connection commits while it lives (SQLite's commit hook;
+// a statement outside a transaction commits on its own and counts too).
+class CommitCounter {
+public:
+    explicit CommitCounter(TVelorinDataBase& db);
+    ~CommitCounter();
+    CommitCounter(const CommitCounter&) = delete;
+    CommitCounter& operator=(const CommitCounter&) = delete;
+    int Count() const { return m_count; }
+
+private:
+    static int OnCommit(void* counter);
+    void* m_handle = nullptr;
+    int m_count = 0;
+};
+
 // A time span as "start - end" in the stored text.
 QString Span(const QDateTime& start, const QDateTime& end);
 // Every stored time entry as "task/project start - end", earliest start first.

@@ -86,6 +86,26 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
     return trimmed.mid(trimmed.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
+QHash<QString, QString> IniDocument::SectionValues(const QString& section) const
+{
+    QHash<QString, QString> values;
+    const int sectionLine = FindSection(section);
+    if (sectionLine < 0)
+        return values;
+    for (int i = sectionLine + 1; i < m_lines.size(); ++i) {
+        const QString trimmed = m_lines[i].trimmed();
+        if (IsSectionHeader(trimmed))
+            break;
+        const int eq = trimmed.indexOf(QLatin1Char('='));
+        if (IsComment(trimmed) || eq <= 0)
+            continue;
+        const QString key = trimmed.left(eq).trimmed().toCaseFolded();
+        if (!values.contains(key)) // the first of two equal keys wins
+            values.insert(key, trimmed.mid(eq + 1).trimmed());
+    }
+    return values;
+}
+
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value)
 {
     const QString line = key + QLatin1Char('=') + value;

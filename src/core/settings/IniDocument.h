@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ public:
     static IniDocument FromText(const QString& text);
 
     std::optional<QString> Value(const QString& section, const QString& key) const;
+    // Every value of the section, by its key case-folded (QString::toCaseFolded): what Value gives.
+    QHash<QString, QString> SectionValues(const QString& section) const;
     void SetValue(const QString& section, const QString& key, const QString& value);
     QString ToText() const;
 

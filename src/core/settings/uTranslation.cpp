@@ -1,5 +1,7 @@
 #include "core/settings/uTranslation.h"
 
+#include "core/settings/IniDocument.h"
+
 #include <QFileInfo>
 
 TTranslationList::TTranslationList(const QString& fileName, const QString& fallbackEncoding)
@@ -9,17 +11,15 @@ TTranslationList::TTranslationList(const QString& fileName, const QString& fallb
     const std::optional<QString> text = ReadTextFile(fileName, fallbackEncoding);
     if (!text)
         return;
-    m_contents = IniDocument::FromText(*text);
+    m_texts = IniDocument::FromText(*text).SectionValues(QStringLiteral("Language"));
+    for (QString& value : m_texts)
+        value.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
     m_loaded = true;
 }
 
 QString TTranslationList::Lookup(const QString& key) const
 {
-    if (!m_loaded)
-        return {};
-    QString value = m_contents.Value(QStringLiteral("Language"), key).value_or(QString());
-    value.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
-    return value;
+    return m_texts.value(key.toCaseFolded());
 }
 
 QString LanguageFileFor(const QString& appPath, const QString& languageCode)

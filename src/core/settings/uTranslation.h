@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/settings/IniDocument.h"
-
+#include <QHash>
 #include <QString>
 
 // The language table: one language file held in memory. Windows put its texts on their controls
@@ -20,7 +19,8 @@ public:
     QString Lookup(const QString& key) const;
 
 private:
-    IniDocument m_contents;
+    // Filled once: panels look texts up for every row they fill.
+    QHash<QString, QString> m_texts;
     bool m_loaded = false;
 };
 

@@ -89,6 +89,17 @@ QString TVelorinDataBase::GetCategoryFontColor(int code)
     return TextOfCode(QStringLiteral("Select FontColor From \"Category.DAT\" Where Code=:Code"), code);
 }
 
+QHash<int, QString> TVelorinDataBase::CategoryFontColors()
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, FontColor From \"Category.DAT\""));
+    QueryExec::Run(query);
+    QHash<int, QString> colors;
+    while (query.next())
+        colors.insert(query.value(0).toInt(), query.value(1).toString());
+    query.finish();
+    return colors;
+}
+
 void TVelorinDataBase::DeleteCategory(int code)
 {
     // Entries go by their own project code and also by their task, so that a task moved in from

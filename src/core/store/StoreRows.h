@@ -30,6 +30,13 @@ struct TaskLogRow {
     QDateTime end;
 };
 
+// What a switch wrote: the end of the entry that was timed, and the new entry with its start.
+struct SwitchedEntries {
+    QDateTime end;
+    int newCode = 0;
+    QDateTime start;
+};
+
 // One task's time over a span of days (the overview's pie).
 struct TaskTotal {
     int taskCode = 0;

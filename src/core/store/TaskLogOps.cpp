@@ -64,12 +64,18 @@ void TVelorinDataBase::SetTaskLogSpan(int code, const TimeSpan& span)
     QueryExec::Run(query);
 }
 
-int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+int TVelorinDataBase::InsertTaskLogPieces(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
 {
-    Transaction transaction(m_db);
     int lastCode = 0;
     for (const TimeSpan& piece : SplitAtMidnight(start, end))
         lastCode = InsertTaskLogRow(taskCode, categoryCode, piece);
+    return lastCode;
+}
+
+int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+{
+    Transaction transaction(m_db);
+    const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end);
     transaction.Commit();
     return lastCode;
 }
@@ -91,19 +97,36 @@ QDateTime TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& r
     return EndTaskLogAt(code, running, Clock::Now());
 }
 
-QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
+QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at)
 {
     // A wall clock set back behind the start must not write an end before the start.
     const QDateTime end = std::max(at, running.startTime);
     const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
-    Transaction transaction(m_db);
     // The running row becomes the first piece; it starts later than written when the run began in
     // the last second of its day.
     SetTaskLogSpan(code, pieces.first());
     for (qsizetype i = 1; i < pieces.size(); ++i)
         InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
+    return end;
+}
+
+QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
+{
+    Transaction transaction(m_db);
+    const QDateTime end = WriteTaskLogEnd(code, running, at);
     transaction.Commit();
     return end;
+}
+
+SwitchedEntries TVelorinDataBase::SwitchTaskLog(int code, const RunningEntry& running, int taskCode, int categoryCode)
+{
+    // One reading for the end and the next start; one commit, so one wait for the disk.
+    const QDateTime now = Clock::Now();
+    Transaction transaction(m_db);
+    const QDateTime end = WriteTaskLogEnd(code, running, now);
+    const int newCode = InsertTaskLogPieces(taskCode, categoryCode, now, now);
+    transaction.Commit();
+    return { end, newCode, now };
 }
 
 void TVelorinDataBase::DeleteTaskLog(int code)
@@ -122,4 +145,20 @@ qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, c
     query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
     query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
     return QueryExec::FirstValue(query).toLongLong();
+}
+
+QHash<int, qint64> TVelorinDataBase::TaskDurations(const QDateTime& first, const QDateTime& last)
+{
+    // The day's few entries come from the index on StartTime; the grouping sorts only them.
+    QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, SUM(" VELORIN_SQL_DURATION_MS(
+        "EndInstant", "StartInstant") ") From \"TaskLog.DAT\" "
+                                      "Where StartTime>=:StartDate And StartTime<=:EndDate Group By TaskCode"));
+    query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
+    query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
+    QueryExec::Run(query);
+    QHash<int, qint64> durations;
+    while (query.next())
+        durations.insert(query.value(0).toInt(), query.value(1).toLongLong());
+    query.finish();
+    return durations;
 }

@@ -3,6 +3,7 @@
 #include "core/store/NameRule.h"
 #include "core/store/StoreRows.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVector>
@@ -70,6 +71,8 @@ public:
     // The projects' order as 1, 2, 3 ... in one transaction: a failure leaves the old order.
     void SetCategorySortOrders(const QVector<int>& codesInOrder);
     QString GetCategoryFontColor(int code);
+    // Every project's colour text by its code.
+    QHash<int, QString> CategoryFontColors();
     void DeleteCategory(int code);
     void InsertTaskList(const QString& taskName, int categoryCode);
     void UpdateTaskList(int taskCode, const QString& taskName, int categoryCode);
@@ -90,10 +93,15 @@ public:
     QDateTime UpdateTaskLogEndTime(int code, const RunningEntry& running);
     // Ends the entry being timed at the given moment, or at its start when that is earlier.
     QDateTime EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at);
+    // A switch: ends the entry being timed as UpdateTaskLogEndTime does and starts the next
+    // task's entry at the same reading of Clock::Now(), both in one transaction: all or nothing.
+    SwitchedEntries SwitchTaskLog(int code, const RunningEntry& running, int taskCode, int categoryCode);
     void DeleteTaskLog(int code);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
     // both ends included to the millisecond.
     qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);
+    // GetTaskDuration of every task with entries in the span, by task code, from one query.
+    QHash<int, qint64> TaskDurations(const QDateTime& first, const QDateTime& last);
 
     // Listings for the panels and dialogs.
     QVector<CategoryRow> CategoriesBySortOrder();
@@ -123,6 +131,9 @@ private:
     void RunWithCode(const QString& sql, int code);
     QString TextOfCode(const QString& sql, int code);
     int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
+    // The rows of an entry, split at midnight, inside the caller's transaction; the last row's code.
+    int InsertTaskLogPieces(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    QDateTime WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at);
     void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span);
     void SetTaskLogSpan(int code, const TimeSpan& span);
     QVector<CategoryRow> ReadCategories(const QString& sql);

@@ -6,10 +6,16 @@ QString DurationText(qint64 milliseconds)
 {
     constexpr qint64 kDaySeconds = 24 * 60 * 60;
     const qint64 seconds = milliseconds > 0 ? (milliseconds / 1000) % kDaySeconds : 0;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    // Written digit by digit: the tick formats a time for every row every second.
+    const int parts[] = { int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60) };
+    QString text(8, QLatin1Char(':'));
+    QChar* out = text.data();
+    for (int part : parts) {
+        out[0] = QLatin1Char(char('0' + part / 10));
+        out[1] = QLatin1Char(char('0' + part % 10));
+        out += 3;
+    }
+    return text;
 }
 
 int BarPercent(qint64 value, qint64 maximum)

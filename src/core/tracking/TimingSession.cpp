@@ -29,14 +29,7 @@ void TimingSession::Start(const TaskToTime& task)
     }
     if (task.TaskCode == m_running.TaskCode)
         return;
-    End();
-    try {
-        Begin(task);
-    } catch (...) {
-        // The first task has been stopped: there is nothing left to tick for.
-        SetTimerRunning(false);
-        throw;
-    }
+    Switch(task);
 }
 
 void TimingSession::Stop()
@@ -54,19 +47,46 @@ void TimingSession::Begin(const TaskToTime& task)
     // One reading for both ends: two readings could fall on either side of midnight, and the
     // store would split a run that has not begun.
     const QDateTime now = Clock::Now();
-    const int entryCode = m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now);
+    Announce(task, m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now), now);
+}
+
+void TimingSession::Switch(const TaskToTime& task)
+{
+    bool entryGone = false;
+    SwitchedEntries written;
+    try {
+        entryGone = !RunningEntryExists(m_store, m_running.TaskLogCode);
+        if (!entryGone)
+            written = m_store.SwitchTaskLog(m_running.TaskLogCode,
+                { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, task.TaskCode, task.CategoryCode);
+    } catch (const std::exception& error) {
+        ReportStopFailure(error);
+        throw;
+    }
+    if (entryGone) {
+        // The entry went with its task: there is no end to write, only the next start.
+        Finish(std::max(Clock::Now(), m_running.StartTime));
+        try {
+            Begin(task);
+        } catch (...) {
+            SetTimerRunning(false);
+            throw;
+        }
+        return;
+    }
+    Finish(written.end);
+    Announce(task, written.newCode, written.start);
+}
+
+void TimingSession::Announce(const TaskToTime& task, int entryCode, const QDateTime& start)
+{
     m_running.TaskCode = task.TaskCode;
     m_running.TaskLogCode = entryCode;
     m_running.TaskName = task.TaskName;
     m_running.CategoryCode = task.CategoryCode;
-    m_running.StartTime = now;
-    qCDebug(lcTracking) << "started task" << task.TaskCode << "entry" << entryCode << "at" << now;
+    m_running.StartTime = start;
+    qCDebug(lcTracking) << "started task" << task.TaskCode << "entry" << entryCode << "at" << start;
     emit Started(m_running);
-}
-
-void TimingSession::End()
-{
-    Finish(WriteEnd());
 }
 
 QDateTime TimingSession::WriteEnd()
@@ -79,14 +99,19 @@ QDateTime TimingSession::WriteEnd()
                 m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
         return std::max(Clock::Now(), m_running.StartTime);
     } catch (const std::exception& error) {
-        // The run goes on as it was, ticking, until a stop has stored its end.
-        qCWarning(lcTracking) << "the end of entry" << m_running.TaskLogCode << "was not stored:" << error.what();
-        m_stopFailed = true;
-        if (m_timerRunning && !m_tick.isActive())
-            m_tick.start();
-        emit StopFailed(QString::fromUtf8(error.what()));
+        ReportStopFailure(error);
         throw;
     }
+}
+
+void TimingSession::ReportStopFailure(const std::exception& error)
+{
+    // The run goes on as it was, ticking, until a stop has stored its end.
+    qCWarning(lcTracking) << "the end of entry" << m_running.TaskLogCode << "was not stored:" << error.what();
+    m_stopFailed = true;
+    if (m_timerRunning && !m_tick.isActive())
+        m_tick.start();
+    emit StopFailed(QString::fromUtf8(error.what()));
 }
 
 void TimingSession::Finish(const QDateTime& end)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <exception>
+
 class TVelorinDataBase;
 
 // The task a start asks for: what the task grid, the stopwatch and the tray menu know of a row.
@@ -30,8 +32,9 @@ public:
     bool IsTiming(int taskCode) const { return m_timerRunning && m_running.TaskCode == taskCode; }
 
     // Starts a task with nothing timed, or switches to it from the running one (which is stopped
-    // first); a start of the running task changes nothing. A store failure is thrown as
-    // StoreError: a failed stop leaves the first task timed, a failed start leaves nothing timed.
+    // first, in the same transaction); a start of the running task changes nothing. A store
+    // failure is thrown as StoreError: a failed switch leaves the first task timed, as a failed
+    // stop does; a failed start leaves nothing timed.
     void Start(const TaskToTime& task);
     // Stops the running task, if any; the tick stops before the end is written. A task is not
     // stopped until its end is stored: when the store fails, the task stays timed, StopFailed is
@@ -59,8 +62,11 @@ signals:
 
 private:
     void Begin(const TaskToTime& task);
-    void End();
+    void Switch(const TaskToTime& task);
+    void Announce(const TaskToTime& task, int entryCode, const QDateTime& start);
     QDateTime WriteEnd();
+    // The running task's end was not stored: it goes on ticking until a stop stores it.
+    void ReportStopFailure(const std::exception& error);
     void Finish(const QDateTime& end);
     void SetTimerRunning(bool running);
 

@@ -1,6 +1,7 @@
 #include "ui/app/VelorinApplication.h"
 
 #include "VelorinConfig.h"
+#include "ui/app/TimingTrace.h"
 #include "ui/widgets/ErrorReport.h"
 
 VelorinApplication::VelorinApplication(int& argc, char** argv)
@@ -22,6 +23,8 @@ bool VelorinApplication::event(QEvent* event)
 bool VelorinApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
+        if (TimingTrace::Enabled())
+            return TimingTrace::Deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         ShowErrorBox(QString::fromStdString(error.what()));

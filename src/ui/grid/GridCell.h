@@ -14,6 +14,8 @@ struct BarColors {
     QColor rest{ 255, 255, 255 };
     QColor textOverBar{ 0, 0, 0 };
     QColor textOverRest{ 0, 0, 0 };
+
+    bool operator==(const BarColors&) const = default;
 };
 
 // One cell of a grid row. Its text is also a button's caption and the text drawn over a bar; a

@@ -142,7 +142,8 @@ void GridModel::SetCell(int col, int row, const QString& text)
         emit headerDataChanged(Qt::Horizontal, col, col);
         return;
     }
-    if (GridCell* cell = WritableCell(col, row)) {
+    GridCell* cell = WritableCell(col, row);
+    if (cell && cell->text != text) {
         cell->text = text;
         EmitCellChanged(col, row);
     }
@@ -270,13 +271,17 @@ void GridModel::SetPictureButton(int col, int row, const QIcon& picture, QSize s
 
 void GridModel::SetBar(int col, int row, int value, const QString& text, const BarColors& colors)
 {
-    if (GridCell* cell = WritableCell(col, row)) {
-        cell->kind = CellKind::Bar;
-        cell->barValue = std::clamp(value, 0, 100);
-        cell->text = text;
-        cell->barColors = colors;
-        EmitCellChanged(col, row);
-    }
+    GridCell* cell = WritableCell(col, row);
+    if (!cell)
+        return;
+    value = std::clamp(value, 0, 100);
+    if (cell->kind == CellKind::Bar && cell->barValue == value && cell->text == text && cell->barColors == colors)
+        return;
+    cell->kind = CellKind::Bar;
+    cell->barValue = value;
+    cell->text = text;
+    cell->barColors = colors;
+    EmitCellChanged(col, row);
 }
 
 void GridModel::SetFontColor(int col, int row, const QColor& color)

@@ -12,7 +12,8 @@
 // headerData.
 //
 // Every change emits the narrowest signal it can: a cell's change is a dataChanged of that one
-// cell, so that refreshing one column of hundreds of rows repaints only what shows.
+// cell, so that refreshing one column of hundreds of rows repaints only what shows. A text or a
+// bar written as it already is emits nothing: the one-second tick rewrites every bar.
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:

@@ -28,11 +28,6 @@ const QString kRunningEnd = QStringLiteral("-");
 const BarColors kRunningColors{ { 255, 128, 128 }, { 255, 255, 255 }, { 255, 255, 255 }, { 255, 128, 128 } };
 const BarColors kOrdinaryColors{ { 255, 255, 0 }, { 255, 255, 255 }, { 0, 0, 0 }, { 0, 0, 0 } };
 
-bool SameColors(const BarColors& a, const BarColors& b)
-{
-    return a.bar == b.bar && a.rest == b.rest && a.textOverBar == b.textOverBar && a.textOverRest == b.textOverRest;
-}
-
 } // namespace
 
 TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
@@ -147,17 +142,11 @@ void TfrmTaskLog::ShowDurations(int runningRow, qint64 runningMs)
         ShowDuration(row, durations[row], longest, row == runningRow);
 }
 
-// Only a cell that changes is written: the tick comes every second, and most rows stay as they are.
+// A bar written as it is redraws nothing: the tick comes every second, and most rows stay as they are.
 void TfrmTaskLog::ShowDuration(int row, qint64 ms, qint64 longestMs, bool running)
 {
-    const int percent = BarPercent(ms, longestMs);
-    const QString text = DurationText(ms);
-    const BarColors& colors = running ? kRunningColors : kOrdinaryColors;
-    const GridCell* cell = gridTaskLog->Model().CellAt(Duration, row);
-    if (cell && cell->kind == CellKind::Bar && cell->barValue == percent && cell->text == text
-        && SameColors(cell->barColors, colors))
-        return;
-    gridTaskLog->SetBar(Duration, row, percent, text, colors);
+    gridTaskLog->SetBar(
+        Duration, row, BarPercent(ms, longestMs), DurationText(ms), running ? kRunningColors : kOrdinaryColors);
 }
 
 void TfrmTaskLog::AddRunningTaskLog(const TRunningTask& running)

@@ -227,12 +227,12 @@ QVector<TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) con
     const QDate today = Clock::Now().date();
     const QDateTime first(today, QTime(0, 0));
     const QDateTime last(today, QTime(23, 59, 59));
+    const QHash<int, QString> colors = m_context.DataBase->CategoryFontColors();
+    const QHash<int, qint64> durations = m_context.DataBase->TaskDurations(first, last);
     QVector<TaskLine> lines;
     lines.reserve(tasks.size());
-    for (const TaskRow& task : tasks) {
-        lines.append({ task, m_context.DataBase->GetCategoryFontColor(task.categoryCode),
-            m_context.DataBase->GetTaskDuration(task.code, first, last) });
-    }
+    for (const TaskRow& task : tasks)
+        lines.append({ task, colors.value(task.categoryCode), durations.value(task.code) });
     return lines;
 }
 

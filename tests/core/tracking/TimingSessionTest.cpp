@@ -44,6 +44,7 @@ class TimingSessionTest : public QObject {
     Q_OBJECT
 private slots:
     void startSwitchStop();
+    void eachCommandCommitsOnce();
     void startOfTheRunningTaskChangesNothing();
     void oneReadingPerStartAndStop();
     void failures_data();
@@ -83,6 +84,21 @@ void TimingSessionTest::startSwitchStop()
 
     s.timing.Stop(); // idle: nothing happens
     QCOMPARE(stopped.size(), 2);
+}
+
+// Each commit waits for the disk: a start, a switch and a stop write in one transaction each.
+void TimingSessionTest::eachCommandCommitsOnce()
+{
+    Session s(At(2026, 12, 17, 9, 0));
+    CommitCounter commits(s.store.db());
+    s.timing.Start(kWrite);
+    QCOMPARE(commits.Count(), 1);
+    s.clock.Advance(60'000);
+    s.timing.Start(kShip);
+    QCOMPARE(commits.Count(), 2);
+    s.clock.Advance(60'000);
+    s.timing.Stop();
+    QCOMPARE(commits.Count(), 3);
 }
 
 void TimingSessionTest::startOfTheRunningTaskChangesNothing()
@@ -128,8 +144,9 @@ void TimingSessionTest::failures_data()
                                                                     << "INSERT" << false << 0;
     QTest::newRow("a switch whose stop fails keeps the first task") << "switch"
                                                                     << "UPDATE" << true << 1;
-    QTest::newRow("a switch whose start fails leaves nothing timed") << "switch"
-                                                                     << "INSERT" << false << 0;
+    // A switch is one transaction: when its start fails, its stop is not stored either.
+    QTest::newRow("a switch whose start fails keeps the first task") << "switch"
+                                                                     << "INSERT" << true << 1;
 }
 
 void TimingSessionTest::failures()

@@ -6,7 +6,9 @@
 #include "support/StoreFaults.h"
 #include "support/StoreTestKit.h"
 #include "ui/grid/Grid.h"
+#include "ui/history/TaskLogColumns.h"
 #include "ui/history/uTaskLog.h"
+#include "ui/tasks/TaskListColumns.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +46,32 @@ void RecordEntryWrites(TimingWindow& w)
                              "BEGIN INSERT INTO Writes(What) VALUES('end ' || NEW.TaskCode); END"));
 }
 
+// The cells of a grid's dataChanged signals, as (column, grid row); a range gives each of its cells.
+QList<QPoint> ChangedCells(const QSignalSpy& spy)
+{
+    QList<QPoint> cells;
+    for (const QList<QVariant>& signal : spy) {
+        const auto from = signal[0].value<QModelIndex>();
+        const auto to = signal[1].value<QModelIndex>();
+        for (int row = from.row(); row <= to.row(); ++row)
+            for (int col = from.column(); col <= to.column(); ++col)
+                cells << QPoint(col, row + 1);
+    }
+    return cells;
+}
+
+// Counts the signals that tell a view to lay out or reload rows it already shows.
+struct ReloadSpies {
+    explicit ReloadSpies(QAbstractItemModel& model)
+        : removed(&model, &QAbstractItemModel::rowsRemoved)
+        , reset(&model, &QAbstractItemModel::modelReset)
+        , layout(&model, &QAbstractItemModel::layoutChanged)
+        , inserted(&model, &QAbstractItemModel::rowsInserted)
+    { }
+    bool NoReload() const { return removed.isEmpty() && reset.isEmpty() && layout.isEmpty(); }
+    QSignalSpy removed, reset, layout, inserted;
+};
+
 QStringList EntryWrites(TimingWindow& w)
 {
     QSqlQuery query(w.dataBase.Database());
@@ -63,6 +92,9 @@ private slots:
     void longTaskNameIsCutInTheHeader();
     void startTickAndStop();
     void switchEndsTheFirstEntryBeforeTheSecondExists();
+    void tickRedrawsOnlyTheRunningCells_data();
+    void tickRedrawsOnlyTheRunningCells();
+    void startSwitchAndStopChangeOneRowAndCommitOnce();
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
     void stopFromAnotherRow();
@@ -148,6 +180,58 @@ void TimingTest::switchEndsTheFirstEntryBeforeTheSecondExists()
     QVERIFY(w.Timing().Timer().isActive());
     QCOMPARE(w.HistoryGrid().Cell(3, 1), QStringLiteral("-"));
     QCOMPARE(w.HistoryGrid().Cell(3, 2), DateTimeToText(At(2026, 12, 17, 9, 0, 5)));
+}
+
+void TimingTest::tickRedrawsOnlyTheRunningCells_data()
+{
+    QTest::addColumn<qint64>("timedBefore"); // Read was timed for an hour today
+    QTest::newRow("running row shorter than the longest") << kMinute;
+    QTest::newRow("running row the longest") << 2 * kHour;
+    QTest::newRow("running row just past the longest") << kHour;
+}
+
+// Each second only the running row's time and bar change, in the task grid and in the history;
+// every other bar keeps its length and is not written again.
+void TimingTest::tickRedrawsOnlyTheRunningCells()
+{
+    QFETCH(qint64, timedBefore);
+    TimingWindow w(At(2026, 12, 17, 12, 0, 0), [](TVelorinDataBase& db) {
+        TimingWindow::TwoProjects(db);
+        db.InsertTaskLog(2, 1, At(2026, 12, 17, 7, 0), At(2026, 12, 17, 8, 0));
+    });
+    w.ClickStart(QStringLiteral("Write"));
+    w.Tick(timedBefore);
+    QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
+    w.Tick(kSecond);
+
+    const int writeRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"));
+    QCOMPARE(ChangedCells(tasks), QList<QPoint>{ QPoint(TaskCol::Total, writeRow) });
+    QCOMPARE(ChangedCells(history), QList<QPoint>{ QPoint(TaskLogColumns::Duration, 1) });
+}
+
+// A start adds one history row, a switch ends one and adds one, a stop ends one; neither grid is
+// filled again, and each command is one transaction.
+void TimingTest::startSwitchAndStopChangeOneRowAndCommitOnce()
+{
+    TimingWindow w(At(2026, 12, 17, 9, 0, 0));
+    ReloadSpies tasks(w.TaskGrid().Model());
+    ReloadSpies history(w.HistoryGrid().Model());
+    CommitCounter commits(w.dataBase);
+
+    w.ClickStart(QStringLiteral("Write"));
+    QCOMPARE(commits.Count(), 1);
+    w.Tick(kMinute);
+    w.ClickStart(QStringLiteral("Ship"));
+    QCOMPARE(commits.Count(), 2);
+    w.Tick(kMinute);
+    w.ClickStop(QStringLiteral("Ship"));
+    QCOMPARE(commits.Count(), 3);
+
+    QVERIFY(tasks.NoReload());
+    QVERIFY(tasks.inserted.isEmpty());
+    QVERIFY(history.NoReload());
+    QCOMPARE(history.inserted.size(), 2);
 }
 
 void TimingTest::clicksThatChangeNothing_data()
@@ -259,9 +343,9 @@ void TimingTest::failures_data()
                                    << "stop" << true << "Write" << 1 << false;
     QTest::newRow("end while switching") << true << "UPDATE"
                                          << "start Ship" << true << "Write" << 1 << false;
-    // The first task is stopped, the second never starts: nothing is timed, and the tick stops.
+    // A switch is one transaction: its stop is not stored either, and the first task stays timed.
     QTest::newRow("insert while switching") << true << "INSERT"
-                                            << "start Ship" << false << "" << 1 << true;
+                                            << "start Ship" << true << "Write" << 1 << false;
 }
 
 void TimingTest::failures()

@@ -1,0 +1,48 @@
+// Fills an app folder's DATA with a generated store that ends today, for timing the real program
+// (bench/measure-timing.sh): 10 projects, 50 tasks, and the entries spread evenly over the days.
+// Today's backup is taken too, as the day's first start of the program would have taken it.
+//
+//   velorin_seed_store ENTRIES YEARS APPDIR
+
+#include "BenchDatabase.h"
+
+#include "core/platform/TimeZone.h"
+#include "core/store/uDataBase.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    PinLocalTimeZone(); // as the program does
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    bool entriesOk = false;
+    bool yearsOk = false;
+    const int entries = args.value(1).toInt(&entriesOk);
+    const int years = args.value(2).toInt(&yearsOk);
+    if (args.size() != 4 || !entriesOk || !yearsOk || entries < 0 || years < 1) {
+        std::fprintf(stderr, "usage: velorin_seed_store ENTRIES YEARS APPDIR\n");
+        return 2;
+    }
+    BenchDatabase::Shape shape;
+    shape.projects = 10;
+    shape.tasks = 50;
+    shape.entries = entries;
+    shape.lastDay = QDate::currentDate();
+    shape.firstDay = shape.lastDay.addYears(-years).addDays(1);
+    try {
+        BenchDatabase::Fill(args[3], shape);
+        TVelorinDataBase store(QStringLiteral("SeedBackup"));
+        store.OpenSession(args[3]);
+        store.BackUpIfDue();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velorin_seed_store: %s\n", error.what());
+        return 1;
+    }
+    std::printf("%d entries over %d years in %s/DATA\n", entries, years, qPrintable(args[3]));
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "ui/app/TimingTrace.h"
+
+#include "ui/grid/Grid.h"
+#include "ui/tasks/TaskListColumns.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+void Stamp(const char* what)
+{
+    std::fprintf(stderr, "velorin-trace %s %lld\n", what, MonotonicNs());
+    std::fflush(stderr);
+}
+
+// Written again whenever a cell has moved since the last report: the first repaints come before the
+// window's layout has settled.
+void ReportTaskCells()
+{
+    static QString lastReport;
+    const QWidget* window = nullptr;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("frmMain") && top->isVisible())
+            window = top;
+    const auto* grid = window ? window->findChild<const Grid*>(QStringLiteral("gridTaskList")) : nullptr;
+    if (!grid)
+        return;
+    QString report;
+    for (int row = 1; row < std::min(grid->RowCount(), 4); ++row) {
+        for (int col : { TaskCol::Start, TaskCol::Stop }) {
+            const QRect cell = grid->visualRect(grid->Model().index(row - 1, col));
+            const QPoint centre = grid->viewport()->mapToGlobal(cell.center());
+            report
+                += QStringLiteral("velorin-trace cell %1 %2 %3 %4\n").arg(col).arg(row).arg(centre.x()).arg(centre.y());
+        }
+    }
+    if (report == lastReport)
+        return;
+    lastReport = report;
+    std::fputs(report.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+bool TimingTrace::Enabled()
+{
+    static const bool enabled = qEnvironmentVariableIsSet("VELORIN_TIMING_TRACE");
+    return enabled;
+}
+
+bool TimingTrace::Deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
+{
+    // The cells are reported until the first click, so that the stamps cost next to nothing after it.
+    static bool clicked = false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && receiver->isWindowType()) {
+        Stamp("press");
+        clicked = true;
+    }
+    if (type == QEvent::MouseButtonRelease && receiver->isWindowType())
+        Stamp("release");
+    const bool result = deliver();
+    // A window's repaint request comes to its top-level widget, which paints and flushes.
+    if (type == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
+        Stamp("painted");
+        if (!clicked)
+            ReportTaskCells();
+    }
+    return result;
+}
