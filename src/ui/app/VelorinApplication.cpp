@@ -1,12 +1,14 @@
 #include "ui/app/VelorinApplication.h"
 
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Theme.h"
 
 VelorinApplication::VelorinApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Velorin"));
     setQuitOnLastWindowClosed(true);
+    Theme::PinLightLook(*this);
 }
 
 bool VelorinApplication::event(QEvent* event)
