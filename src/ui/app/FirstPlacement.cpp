@@ -26,5 +26,7 @@ void PlaceFirstWindow(QWidget& window, QSize designed)
     const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window);
     const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
     const QMargins frame(border, titleBar + border, border, border);
-    window.setGeometry(FirstWindowRect(designed, screen->availableGeometry(), frame));
+    // Larger fonts make the window's least size larger than designed.
+    window.setGeometry(
+        FirstWindowRect(designed.expandedTo(window.minimumSizeHint()), screen->availableGeometry(), frame));
 }

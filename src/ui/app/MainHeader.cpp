@@ -17,12 +17,6 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic = fals
     return font;
 }
 
-QRect ScaledRect(const QRect& designed)
-{
-    using Theme::Scaled;
-    return { Scaled(designed.x()), Scaled(designed.y()), Scaled(designed.width()), Scaled(designed.height()) };
-}
-
 QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
@@ -34,11 +28,11 @@ QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const 
     return label;
 }
 
-QFrame* HeaderBox(QWidget* parent, const char* name, const QRect& geometry)
+QFrame* HeaderBox(QWidget* parent, const char* name, int height)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(ScaledRect(geometry));
+    box->setFixedHeight(Theme::Scaled(height));
     box->setStyleSheet(Theme::Style("QFrame#%1 { border: 1px solid; border-color: @headerEdge @paper @paper "
                                     "@headerEdge; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @boxTop, "
                                     "stop:1 @boxBottom); }")
@@ -101,21 +95,32 @@ MainHeader BuildMainHeader(QWidget* parent)
     row->addWidget(h.lblHeader);
     row->addStretch(1);
 
+    // The boxes take their designed 552 pixels where there is room; with a large font on a small
+    // screen the name box gives some of its width up first.
+    using Theme::Scaled;
     auto* boxes = new QWidget(h.panHeader);
     boxes->setObjectName(QStringLiteral("RzPanel1"));
-    boxes->setFixedSize(Theme::Scaled(552), Theme::Scaled(35));
+    boxes->setFixedHeight(Scaled(35));
+    boxes->setMinimumWidth(Scaled(5 + 200 + 5 + 177 + 8));
+    boxes->setMaximumWidth(Scaled(552));
     boxes->setStyleSheet(QStringLiteral("background: transparent;"));
-    row->addWidget(boxes);
+    row->addWidget(boxes, 100);
+    auto* boxRow = new QHBoxLayout(boxes);
+    boxRow->setContentsMargins(Scaled(5), Scaled(5), Scaled(8), 0);
+    boxRow->setSpacing(Scaled(5));
 
     const QFont labelFont = PixelFont(QStringLiteral("Tahoma"), 13, true);
-    h.panTaskName = HeaderBox(boxes, "panTaskName", QRect(5, 5, 357, 25));
+    h.panTaskName = HeaderBox(boxes, "panTaskName", 25);
+    boxRow->addWidget(h.panTaskName, 1, Qt::AlignTop);
     h.lblTaskInProgress
         = HeaderLabel(h.panTaskName, "lblTaskInProgress", labelFont, Theme::kHeaderCaption, Qt::AlignRight);
     h.lblTaskInProgress->setText(QStringLiteral("Task in progress :"));
     h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", labelFont, Theme::kRunning, Qt::AlignLeft);
     FillBox(h.panTaskName, h.lblTaskInProgress, h.lblTaskName);
 
-    h.panDurationTime = HeaderBox(boxes, "panDurationTime", QRect(367, 5, 177, 27));
+    h.panDurationTime = HeaderBox(boxes, "panDurationTime", 27);
+    h.panDurationTime->setFixedWidth(Scaled(177));
+    boxRow->addWidget(h.panDurationTime, 0, Qt::AlignTop);
     h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, Theme::kHeaderCaption, Qt::AlignRight);
     h.lblDuration->setText(QStringLiteral("Dutation :"));
     h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),

@@ -158,7 +158,7 @@ void TfrmMain::BuildLayout()
     pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
     pageTaskLog->setCurrentIndex(0);
 
-    Splitter1->setSizes({ 355, 563 });
+    Splitter1->setSizes({ Theme::Scaled(355), Theme::Scaled(563) });
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(central);
 }
