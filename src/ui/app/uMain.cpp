@@ -86,7 +86,9 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
 
-    PlaceFirstWindow(*this, QSize(918, 676 - 30));
+    PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
+    // The panels share the width the window got as they share the designed 918 pixels.
+    Splitter1->setSizes({ width() * 355 / 918, width() * 563 / 918 });
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
@@ -158,7 +160,6 @@ void TfrmMain::BuildLayout()
     pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
     pageTaskLog->setCurrentIndex(0);
 
-    Splitter1->setSizes({ Theme::Scaled(355), Theme::Scaled(563) });
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(central);
 }
