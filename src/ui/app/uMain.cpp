@@ -88,7 +88,8 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
 
     PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
     // The panels share the width the window got as they share the designed 918 pixels.
-    Splitter1->setSizes({ width() * 355 / 918, width() * 563 / 918 });
+    const int shared = std::max(width(), minimumSizeHint().width());
+    Splitter1->setSizes({ shared * 355 / 918, shared * 563 / 918 });
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
