@@ -1,6 +1,7 @@
 #include "ui/app/MainHeader.h"
 
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/Theme.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -11,33 +12,30 @@ namespace {
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool italic = false)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
+    QFont font = Theme::ScaledFont(family, pixels, bold);
     font.setItalic(italic);
     return font;
 }
 
-QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const char* colour, Qt::Alignment alignment)
+QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour, Qt::Alignment alignment)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Css(colour)));
     return label;
 }
 
-QFrame* HeaderBox(QWidget* parent, const char* name, const QRect& geometry)
+QFrame* HeaderBox(QWidget* parent, const char* name, int height)
 {
     auto* box = new QFrame(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
-    box->setStyleSheet(QStringLiteral(
-        "QFrame#%1 { border: 1px solid; border-color: rgb(150,150,160) rgb(255,255,255) rgb(255,255,255) "
-        "rgb(150,150,160); background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255,252,238), "
-        "stop:1 rgb(244,236,200)); }")
+    box->setFixedHeight(Theme::Scaled(height));
+    box->setStyleSheet(Theme::Style("QFrame#%1 { border: 1px solid; border-color: @headerEdge @paper @paper "
+                                    "@headerEdge; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @boxTop, "
+                                    "stop:1 @boxBottom); }")
                            .arg(QLatin1String(name)));
     box->hide();
     return box;
@@ -60,7 +58,7 @@ void FillBox(QFrame* box, QLabel* caption, QLabel* value)
 void Engrave(QLabel* label)
 {
     auto* effect = new QGraphicsDropShadowEffect(label);
-    effect->setColor(QColor(255, 255, 255, 220));
+    effect->setColor(Theme::kEngraveLight);
     effect->setOffset(1, 1);
     effect->setBlurRadius(0);
     label->setGraphicsEffect(effect);
@@ -73,10 +71,10 @@ MainHeader BuildMainHeader(QWidget* parent)
     MainHeader h;
     h.panHeader = new QFrame(parent);
     h.panHeader->setObjectName(QStringLiteral("panHeader"));
-    h.panHeader->setFixedHeight(36);
-    h.panHeader->setStyleSheet(QStringLiteral(
-        "QFrame#panHeader { border: none; border-bottom: 1px solid rgb(150,150,160); "
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(240,230,180), stop:1 rgb(230,210,140)); }"));
+    h.panHeader->setFixedHeight(Theme::Scaled(36));
+    h.panHeader->setStyleSheet(Theme::Style(
+        "QFrame#panHeader { border: none; border-bottom: 1px solid @headerEdge; "
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @headerTop, stop:1 @headerBottom); }"));
 
     auto* row = new QHBoxLayout(h.panHeader);
     row->setContentsMargins(8, 0, 0, 1);
@@ -84,36 +82,49 @@ MainHeader BuildMainHeader(QWidget* parent)
 
     auto* logo = new QLabel(h.panHeader);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setFixedSize(32, 35);
-    logo->setPixmap(VelorinLogo(QSize(32, 35)));
+    const QSize logoSize(Theme::Scaled(32), Theme::Scaled(35));
+    logo->setFixedSize(logoSize);
+    logo->setPixmap(VelorinLogo(logoSize, Theme::PictureRatio()));
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     row->addWidget(logo);
 
     h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
-        "rgb(82,82,82)", Qt::AlignLeft);
-    h.lblHeader->setMinimumWidth(160);
+        Theme::kHeaderTitle, Qt::AlignLeft);
+    h.lblHeader->setMinimumWidth(Theme::Scaled(160));
     Engrave(h.lblHeader);
     row->addWidget(h.lblHeader);
     row->addStretch(1);
 
+    // The boxes take their designed 552 pixels where there is room; with a large font on a small
+    // screen the name box gives some of its width up first.
+    using Theme::Scaled;
     auto* boxes = new QWidget(h.panHeader);
     boxes->setObjectName(QStringLiteral("RzPanel1"));
-    boxes->setFixedSize(552, 35);
+    boxes->setFixedHeight(Scaled(35));
+    boxes->setMinimumWidth(Scaled(5 + 200 + 5 + 177 + 8));
+    boxes->setMaximumWidth(Scaled(552));
     boxes->setStyleSheet(QStringLiteral("background: transparent;"));
-    row->addWidget(boxes);
+    row->addWidget(boxes, 100);
+    auto* boxRow = new QHBoxLayout(boxes);
+    boxRow->setContentsMargins(Scaled(5), Scaled(5), Scaled(8), 0);
+    boxRow->setSpacing(Scaled(5));
 
     const QFont labelFont = PixelFont(QStringLiteral("Tahoma"), 13, true);
-    h.panTaskName = HeaderBox(boxes, "panTaskName", QRect(5, 5, 357, 25));
-    h.lblTaskInProgress = HeaderLabel(h.panTaskName, "lblTaskInProgress", labelFont, "grey", Qt::AlignRight);
+    h.panTaskName = HeaderBox(boxes, "panTaskName", 25);
+    boxRow->addWidget(h.panTaskName, 1, Qt::AlignTop);
+    h.lblTaskInProgress
+        = HeaderLabel(h.panTaskName, "lblTaskInProgress", labelFont, Theme::kHeaderCaption, Qt::AlignRight);
     h.lblTaskInProgress->setText(QStringLiteral("Task in progress :"));
-    h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", labelFont, "rgb(255,128,128)", Qt::AlignLeft);
+    h.lblTaskName = HeaderLabel(h.panTaskName, "lblTaskName", labelFont, Theme::kRunning, Qt::AlignLeft);
     FillBox(h.panTaskName, h.lblTaskInProgress, h.lblTaskName);
 
-    h.panDurationTime = HeaderBox(boxes, "panDurationTime", QRect(367, 5, 177, 27));
-    h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, "grey", Qt::AlignRight);
+    h.panDurationTime = HeaderBox(boxes, "panDurationTime", 27);
+    h.panDurationTime->setFixedWidth(Scaled(177));
+    boxRow->addWidget(h.panDurationTime, 0, Qt::AlignTop);
+    h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, Theme::kHeaderCaption, Qt::AlignRight);
     h.lblDuration->setText(QStringLiteral("Dutation :"));
     h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),
-        "rgb(255,128,128)", Qt::AlignLeft);
+        Theme::kRunning, Qt::AlignLeft);
     h.lblDurationTime->setText(QStringLiteral("00:00:00"));
     FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
     return h;

@@ -3,6 +3,7 @@
 #include "VelorinConfig.h"
 #include "ui/app/TimingTrace.h"
 #include "ui/widgets/ErrorReport.h"
+#include "ui/widgets/Theme.h"
 
 VelorinApplication::VelorinApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -11,6 +12,7 @@ VelorinApplication::VelorinApplication(int& argc, char** argv)
     // The name of the installed .desktop file, so that the desktop matches windows to it.
     setDesktopFileName(QStringLiteral(VELORIN_DESKTOP_ID));
     setQuitOnLastWindowClosed(true);
+    Theme::PinLightLook(*this);
 }
 
 bool VelorinApplication::event(QEvent* event)

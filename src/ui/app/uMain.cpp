@@ -8,6 +8,7 @@
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/SignOfLife.h"
+#include "ui/app/FirstPlacement.h"
 #include "ui/app/MainHeader.h"
 #include "ui/app/Startup.h"
 #include "ui/history/uTaskLog.h"
@@ -18,6 +19,7 @@
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/Theme.h"
 #include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>
@@ -43,8 +45,8 @@ QFrame* HostPanel(const char* name, QWidget* parent)
 {
     auto* host = new QFrame(parent);
     host->setObjectName(QLatin1String(name));
-    host->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid rgb(202,202,202); }")
-                            .arg(QLatin1String(name)));
+    host->setStyleSheet(
+        Theme::Style("QFrame#%1 { background: @paper; border: 1px solid @frameLine; }").arg(QLatin1String(name)));
     auto* layout = new QVBoxLayout(host);
     layout->setContentsMargins(8, 8, 8, 8);
     return host;
@@ -81,9 +83,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     m_context.SetupInfo = &m_setupInfo;
 
     setWindowIcon(VelorinIcon());
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(Theme::ScaledFont(QStringLiteral("Tahoma"), 12));
     BuildLayout();
     BuildMenu();
 
@@ -91,9 +91,10 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
 
-    resize(918, 676 - 30);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
+    // The panels share the width the window got as they share the designed 918 pixels.
+    const int shared = std::max(width(), minimumSizeHint().width());
+    Splitter1->setSizes({ shared * 355 / 918, shared * 563 / 918 });
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
@@ -136,25 +137,28 @@ void TfrmMain::BuildLayout()
     pageTaskLog = new QTabWidget(right);
     pageTaskLog->setObjectName(QStringLiteral("pageTaskLog"));
     pageTaskLog->tabBar()->setFocusPolicy(Qt::NoFocus);
-    pageTaskLog->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { height: 20px; padding: 0 14px; border: 1px solid rgb(202,202,202); border-bottom: none;"
-        " border-top-left-radius: 5px; border-top-right-radius: 5px; background: rgb(240,240,240); margin-right: 2px; }"
-        "QTabBar::tab:hover { background: rgb(244,253,187); }"
-        "QTabBar::tab:selected { background: white; border-top: 3px solid rgb(255,215,0); }"));
+    // The desktop may give tab bars a font of their own; the captions keep the window's.
+    pageTaskLog->tabBar()->setFont(font());
+    pageTaskLog->setStyleSheet(Theme::Style(
+        "QTabBar::tab { height: %1px; padding: 0 @px(14); border: 1px solid @frameLine; border-bottom: none;"
+        " border-top-left-radius: 5px; border-top-right-radius: 5px; background: @tabFace; margin-right: 2px; }"
+        "QTabBar::tab:hover { background: @selection; }"
+        "QTabBar::tab:selected { background: @paper; border-top: 3px solid @tabMark; }")
+                                   .arg(Theme::LineHeight(font(), 20)));
     right->layout()->setContentsMargins(8, 8, 8, 8);
     right->layout()->addWidget(pageTaskLog);
 
     tabTaskHistory = new QWidget(pageTaskLog);
     tabTaskHistory->setObjectName(QStringLiteral("tabTaskHistory"));
     panTaskLog = HostPanel("panTaskLog", tabTaskHistory);
-    panTaskLog->setStyleSheet(QStringLiteral("QFrame#panTaskLog { background: white; border: none; }"));
+    panTaskLog->setStyleSheet(Theme::Style("QFrame#panTaskLog { background: @paper; border: none; }"));
     (new QVBoxLayout(tabTaskHistory))->addWidget(panTaskLog);
     tabTaskHistory->layout()->setContentsMargins(0, 0, 0, 0);
 
     tabTaskChart = new QWidget(pageTaskLog);
     tabTaskChart->setObjectName(QStringLiteral("tabTaskChart"));
     panTaskChart = HostPanel("panTaskChart", tabTaskChart);
-    panTaskChart->setStyleSheet(QStringLiteral("QFrame#panTaskChart { background: white; border: none; }"));
+    panTaskChart->setStyleSheet(Theme::Style("QFrame#panTaskChart { background: @paper; border: none; }"));
     (new QVBoxLayout(tabTaskChart))->addWidget(panTaskChart);
     tabTaskChart->layout()->setContentsMargins(0, 0, 0, 0);
 
@@ -162,7 +166,6 @@ void TfrmMain::BuildLayout()
     pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
     pageTaskLog->setCurrentIndex(0);
 
-    Splitter1->setSizes({ 355, 563 });
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(central);
 }

@@ -1,6 +1,7 @@
 #include "ui/grid/Grid.h"
 
 #include "ui/grid/GridDelegate.h"
+#include "ui/widgets/Theme.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -36,11 +37,10 @@ Grid::Grid(QWidget* parent)
     rows->hide();
     rows->setMinimumSectionSize(1);
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(kDefaultRowHeight);
+    rows->setDefaultSectionSize(Theme::LineHeight(font(), kDefaultRowHeight));
 
     QHeaderView* header = horizontalHeader();
     header->setObjectName(QStringLiteral("gridHeader"));
-    header->setFixedHeight(kHeaderHeight);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
     header->setSortIndicatorShown(false);
@@ -87,6 +87,7 @@ void Grid::SetColumnsResizable(bool resizable)
 
 void Grid::SetRowHeight(int height)
 {
+    m_rowHeight = height;
     verticalHeader()->setDefaultSectionSize(height);
 }
 
@@ -94,6 +95,7 @@ void Grid::SetHeaderFont(QFont font)
 {
     font.setBold(true);
     horizontalHeader()->setFont(font);
+    horizontalHeader()->setFixedHeight(Theme::LineHeight(font, kHeaderHeight));
 }
 
 void Grid::SetSelectionColor(const QColor& color)
@@ -183,6 +185,13 @@ void Grid::KeepStretchColumnReadable()
     header->setSectionResizeMode(m_stretchColumn, narrow ? QHeaderView::Fixed : QHeaderView::Stretch);
     if (narrow)
         header->resizeSection(m_stretchColumn, minimum);
+}
+
+void Grid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_rowHeight == 0)
+        verticalHeader()->setDefaultSectionSize(Theme::LineHeight(font(), kDefaultRowHeight));
 }
 
 void Grid::mousePressEvent(QMouseEvent* event)

@@ -62,8 +62,10 @@ public:
     void SetStretchColumn(int col);
     // Whether the user may drag column borders; off at first.
     void SetColumnsResizable(bool resizable);
+    // Rows are at first as high as the designed 22 pixels scaled with the system font, or higher
+    // when the grid's font needs it; this fixes them instead.
     void SetRowHeight(int height);
-    // The header is drawn in this font, made bold.
+    // The header is drawn in this font, made bold, and is as high as it needs.
     void SetHeaderFont(QFont font);
 
     void SetSelectionColor(const QColor& color);
@@ -93,6 +95,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex& index, const QEvent* event = nullptr) const override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -108,6 +111,7 @@ private:
     GridModel* m_model;
     GridDelegate* m_delegate;
     QPersistentModelIndex m_pressedControl;
+    int m_rowHeight = 0; // 0: from the font
     int m_stretchColumn = -1;
     bool m_columnsResizable = false;
     bool m_headerSorting = false;

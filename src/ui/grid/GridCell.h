@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Theme.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QMetaType>
@@ -10,10 +12,10 @@
 enum class CellKind { Text, CheckBox, Button, PictureButton, Bar };
 
 struct BarColors {
-    QColor bar{ 255, 255, 0 };
-    QColor rest{ 255, 255, 255 };
-    QColor textOverBar{ 0, 0, 0 };
-    QColor textOverRest{ 0, 0, 0 };
+    QColor bar = Theme::kBarFill;
+    QColor rest = Theme::kBarRest;
+    QColor textOverBar = Theme::kBarText;
+    QColor textOverRest = Theme::kBarText;
 
     bool operator==(const BarColors&) const = default;
 };

@@ -107,8 +107,9 @@ QRect GridDelegate::ControlRect(const QRect& cellRect, const GridCell& cell, con
         return Centred(indicator, cellRect);
     }
     case CellKind::Button:
-    case CellKind::PictureButton:
-        return Centred(cell.buttonSize, cellRect);
+    case CellKind::PictureButton: // a designed size, scaled with the system font
+        return Centred(
+            QSize(Theme::Scaled(cell.buttonSize.width()), Theme::Scaled(cell.buttonSize.height())), cellRect);
     default:
         return {};
     }

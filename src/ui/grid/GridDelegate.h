@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/Theme.h"
+
 #include <QColor>
 #include <QStyledItemDelegate>
 
@@ -38,6 +40,6 @@ private:
     void DrawButton(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
     void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
 
-    QColor m_selectionColor{ 244, 253, 187 };
+    QColor m_selectionColor = Theme::kSelection;
     QColor m_selectedTextColor;
 };

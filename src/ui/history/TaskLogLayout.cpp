@@ -7,6 +7,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
 #include "ui/widgets/PanelParts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -38,7 +39,7 @@ namespace {
 // month, every month's name where the format has one, and every hour of both halves of the day.
 int TimeColumnWidth(QFont font)
 {
-    font.setPointSizeF(TaskLogColumns::TimePointSize);
+    font.setPointSizeF(TaskLogColumns::TimePointSize * Theme::FontScale());
     const QFontMetrics metrics(font);
     const QLocale locale;
     int widest = 0;
@@ -67,8 +68,8 @@ void TfrmTaskLog::SetUpGrid()
     grid.SetHeaders({ QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"),
         QStringLiteral("End"), QStringLiteral("Code"), QStringLiteral("TaskCode"), QStringLiteral("CategoryCode"),
         QStringLiteral("DurationTime") });
-    grid.SetColumnWidth(Name, 234);
-    grid.SetColumnWidth(Duration, 93);
+    grid.SetColumnWidth(Name, Theme::Scaled(234));
+    grid.SetColumnWidth(Duration, Theme::Scaled(93));
     const int timeWidth = TimeColumnWidth(grid.font());
     grid.SetColumnWidth(Start, timeWidth);
     grid.SetColumnWidth(End, timeWidth);

@@ -12,6 +12,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
 #include "ui/widgets/PanelParts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QPushButton>
 
@@ -90,7 +91,7 @@ void TfrmTaskLog::SetTime(int col, int row, const QDateTime& moment)
 {
     gridTaskLog->SetCell(col, row, DateTimeToText(moment));
     gridTaskLog->SetSortKey(col, row, WholeSecond(moment));
-    gridTaskLog->SetFontPointSize(col, row, TimePointSize);
+    gridTaskLog->SetFontPointSize(col, row, TimePointSize * Theme::FontScale());
 }
 
 void TfrmTaskLog::MarkRunning(int row)

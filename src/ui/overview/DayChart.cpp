@@ -2,6 +2,7 @@
 
 #include "core/tracking/Durations.h"
 #include "ui/overview/ChartStyle.h"
+#include "ui/widgets/Theme.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,9 +12,9 @@
 
 namespace {
 
-const QColor kBarColor(128, 255, 0);
-const QColor kLineColor(255, 128, 128);
-const QColor kGridColor(212, 208, 200); // the scroll-bar grey of the classic desktop
+const QColor kBarColor = Theme::kDayBar;
+const QColor kLineColor = Theme::kDayLine;
+const QColor kGridColor = Theme::kChartGrid;
 constexpr double kBarWidth = 0.2; // of a day's slot
 constexpr double kBarShift = -0.1; // of the bar's width
 constexpr double kMarkArrow = 8;
@@ -116,7 +117,7 @@ void DayChart::PaintAxes(QPainter& painter, const QRectF& plot) const
             continue;
         painter.setPen(kGridColor);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        painter.setPen(Qt::black);
+        painter.setPen(Theme::kInk);
         painter.drawText(QRectF(x - labelWidth, plot.bottom() + 3, 2 * labelWidth, metrics.height()), Qt::AlignHCenter,
             DayText(day));
     }
@@ -124,11 +125,11 @@ void DayChart::PaintAxes(QPainter& painter, const QRectF& plot) const
         const double y = At(plot, 0, ms).y();
         painter.setPen(kGridColor);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
+        painter.setPen(Theme::kInk);
         painter.drawText(QRectF(0, y - metrics.height() / 2, plot.left() - 5, metrics.height()),
             Qt::AlignRight | Qt::AlignVCenter, DurationText(qint64(ms)));
     }
-    painter.setPen(Qt::black);
+    painter.setPen(Theme::kInk);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() + 6, plot.width(), metrics.height()),
@@ -187,7 +188,7 @@ void DayChart::PaintLine(QPainter& painter, const QRectF& plot) const
         box.moveLeft(tip.x() - box.width() / 2);
         if (!previous.isNull() && box.adjusted(-2, 0, 2, 0).intersects(previous))
             continue;
-        painter.setPen(QPen(QColor(192, 192, 192), 1));
+        painter.setPen(QPen(Theme::kSilver, 1));
         painter.drawLine(line[i], tip);
         ChartStyle::PaintMark(painter, box, PointMark(i));
         previous = box;

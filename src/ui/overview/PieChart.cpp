@@ -2,6 +2,7 @@
 
 #include "ui/overview/ChartStyle.h"
 #include "ui/overview/OverviewTexts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -163,10 +164,10 @@ void PieChart::PaintLegend(QPainter& painter, const Geometry& geometry) const
         const QRectF cell(geometry.legend.left() + (i % geometry.legendColumns) * geometry.legendCell,
             geometry.legend.top() + 2 + (i / geometry.legendColumns) * lineHeight, geometry.legendCell, lineHeight);
         const QRectF box(cell.left() + 2, cell.center().y() - 5, 10, 10);
-        painter.setPen(QColor(96, 96, 96));
+        painter.setPen(Theme::kPieLabel);
         painter.setBrush(ChartStyle::SliceColor(i));
         painter.drawRect(box);
-        painter.setPen(Qt::black);
+        painter.setPen(Theme::kInk);
         const QString percent = PercentText(m_slices.at(i).value, m_total);
         const QRectF text = cell.adjusted(16, 0, -8, 0);
         painter.drawText(text, Qt::AlignRight | Qt::AlignVCenter, percent);
@@ -243,7 +244,7 @@ void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
         }
         for (const Mark& mark : side) {
             const bool right = mark.box.left() >= mark.edge.x();
-            painter.setPen(QPen(QColor(192, 192, 192), 2));
+            painter.setPen(QPen(Theme::kSilver, 2));
             painter.drawLine(mark.edge, QPointF(right ? mark.box.left() : mark.box.right(), mark.box.center().y()));
             ChartStyle::PaintMark(painter, mark.box, MarkText(mark.index));
         }

@@ -8,6 +8,7 @@
 #include "ui/overview/PieChart.h"
 #include "ui/widgets/DateTimeFields.h"
 #include "ui/widgets/PanelParts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,21 +23,21 @@ namespace {
 constexpr int kUpperHeight = 302;
 
 const char* const kBarStyle
-    = "QWidget#panSpanBar, QWidget#panTaskBar { background: rgb(236,233,216); }"
-      "QPushButton { color: rgb(40,40,40); border: 1px solid rgb(176,166,128); border-radius: 2px; padding: 1px 10px;"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 rgb(242,238,222)); }"
-      "QPushButton:hover { border-color: rgb(206,160,40); background: rgb(250,238,160); }"
-      "QPushButton:pressed { background: rgb(240,218,120); }"
+    = "QWidget#panSpanBar, QWidget#panTaskBar { background: @toolbar; }"
+      "QPushButton { color: @buttonText; border: 1px solid @buttonEdge; border-radius: 2px; padding: 1px @px(10);"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @paper, stop:1 @buttonBottom); }"
+      "QPushButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
+      "QPushButton:pressed { background: @pressedFill; }"
       "QToolButton { border: 1px solid transparent; border-radius: 2px; background: transparent; padding: 0; }"
-      "QToolButton:hover { border-color: rgb(206,160,40); background: rgb(250,238,160); }"
-      "QToolButton:pressed { background: rgb(240,218,120); }";
+      "QToolButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
+      "QToolButton:pressed { background: @pressedFill; }";
 
 QWidget* Bar(const char* name, int height, QWidget* parent)
 {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QLatin1String(name));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setFixedHeight(height);
+    bar->setFixedHeight(Theme::LineHeight(parent->font(), height));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);
@@ -54,7 +55,7 @@ QToolButton* ZoomButton(const char* name, const QString& caption, QSize size, QW
     auto* button = Named(new QToolButton(parent), name);
     button->setText(caption);
     button->setAutoRaise(true);
-    button->setFixedSize(size);
+    button->setFixedSize(Theme::Scaled(size.width()), Theme::Scaled(size.height()));
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -71,7 +72,7 @@ QPushButton* Button(const char* name, const QString& caption, QWidget* parent)
 void TfrmTaskChart::BuildLayout()
 {
     setFont(PixelFont(QStringLiteral("Tahoma"), 12));
-    setStyleSheet(QLatin1String(kBarStyle));
+    setStyleSheet(Theme::Style(kBarStyle));
 
     auto* upper = new QWidget(this);
     auto* upperColumn = new QVBoxLayout(upper);
@@ -92,12 +93,12 @@ void TfrmTaskChart::BuildLayout()
     Splitter1 = Named(new QSplitter(Qt::Vertical, this), "Splitter1");
     Splitter1->setHandleWidth(6);
     Splitter1->setChildrenCollapsible(false);
-    Splitter1->setStyleSheet(QStringLiteral("QSplitter::handle { background: rgb(244,253,187); }"));
+    Splitter1->setStyleSheet(Theme::Style("QSplitter::handle { background: @selection; }"));
     Splitter1->addWidget(upper);
     Splitter1->addWidget(lower);
     Splitter1->setStretchFactor(0, 0);
     Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({ kUpperHeight, kUpperHeight });
+    Splitter1->setSizes({ Theme::Scaled(kUpperHeight), Theme::Scaled(kUpperHeight) });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +114,7 @@ QWidget* TfrmTaskChart::BuildSpanBar()
     auto* row = static_cast<QHBoxLayout*>(bar->layout());
     lblTimeSpan = Named(new QLabel(QStringLiteral("Time span"), bar), "lblTimeSpan");
     lblTimeSpan->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblTimeSpan->setMinimumWidth(64);
+    lblTimeSpan->setMinimumWidth(Theme::Scaled(64));
     dpDate1 = MakeDateField(bar, "dpDate1");
     Label2 = Named(new QLabel(QStringLiteral("~"), bar), "Label2");
     QFont tilde = PixelFont(QStringLiteral("Tahoma"), 19);

@@ -1,5 +1,7 @@
 #include "ui/tasks/ArrowPictures.h"
 
+#include "ui/widgets/Theme.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -7,8 +9,6 @@
 namespace {
 
 constexpr int kSide = 16;
-const QColor kArrowFill(70, 110, 180);
-const QColor kArrowEdge(40, 60, 110);
 
 // An arrow with a triangular head and a square shaft, pointing up within the given box.
 QPainterPath UpArrowShape(const QRectF& box)
@@ -36,21 +36,34 @@ void DrawArrow(QPainter& painter, const QRectF& box, bool pointingUp)
         painter.translate(0, box.top() + box.bottom());
         painter.scale(1, -1);
     }
-    painter.setPen(QPen(kArrowEdge, 1));
-    painter.setBrush(kArrowFill);
+    painter.setPen(QPen(Theme::kArrowEdge, 1));
+    painter.setBrush(Theme::kArrowFill);
     painter.drawPath(UpArrowShape(box));
     painter.restore();
 }
 
-template <class Draw> QIcon Picture(Draw draw)
+template <class Draw> QPixmap Drawn(Draw draw, qreal pixelRatio)
 {
-    QPixmap pixmap(kSide, kSide);
+    QPixmap pixmap(QSize(kSide, kSide) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     draw(painter);
     painter.end();
-    return QIcon(pixmap);
+    return pixmap;
+}
+
+// Drawn for ordinary screens, for 2x screens and for the screens' own ratio, so that the icon
+// never has to be enlarged.
+template <class Draw> QIcon Picture(Draw draw)
+{
+    QIcon icon;
+    for (qreal ratio : { 1.0, 2.0 })
+        icon.addPixmap(Drawn(draw, ratio));
+    if (const qreal screens = Theme::PictureRatio(); screens > 2)
+        icon.addPixmap(Drawn(draw, screens));
+    return icon;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-// The program's own small pictures, drawn in code at 16 x 16 pixels.
+// The program's own small pictures, drawn in code at 16 x 16 points, sharp at any pixel ratio.
 
 // An arrow pointing up, and one pointing down: the Up and Down buttons of the order dialogs.
 QIcon UpArrowPicture();

@@ -7,6 +7,7 @@
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/PanelParts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,11 +53,11 @@ TOrderDlgBase::TOrderDlgBase(AppContext& context, const Grid& source, const Desi
     m_grid->SetHeaders({ design.nameHeader, QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Code") });
     m_grid->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     m_grid->SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    m_grid->SetSelectionColor(QColor(244, 253, 187));
-    m_grid->SetSelectedTextColor(QColor(255, 128, 64));
+    m_grid->SetSelectionColor(Theme::kSelection);
+    m_grid->SetSelectedTextColor(Theme::kSelectedOrderText);
     m_grid->SetStretchColumn(Col::Name);
-    m_grid->SetColumnWidth(Col::Up, 46);
-    m_grid->SetColumnWidth(Col::Down, 46);
+    m_grid->SetColumnWidth(Col::Up, Theme::Scaled(46));
+    m_grid->SetColumnWidth(Col::Down, Theme::Scaled(46));
     m_grid->SetColumnAlignment(Col::Up, Qt::AlignHCenter);
     m_grid->SetColumnAlignment(Col::Down, Qt::AlignHCenter);
     m_grid->HideColumn(Col::Code);

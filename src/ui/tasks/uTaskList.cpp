@@ -12,6 +12,7 @@
 #include "ui/tasks/ArrowPictures.h"
 #include "ui/tasks/TaskListColumns.h"
 #include "ui/widgets/PanelParts.h"
+#include "ui/widgets/Theme.h"
 
 #include <QPushButton>
 #include <QSplitter>
@@ -26,7 +27,7 @@ constexpr QSize kStopButtonSize(37, 20);
 
 BarColors RunningBarColors()
 {
-    return { QColor(255, 128, 128), QColor(255, 255, 255), QColor(255, 255, 255), QColor(255, 128, 128) };
+    return { Theme::kRunning, Theme::kPaper, Theme::kPaper, Theme::kRunning };
 }
 
 QWidget* MakeArea(QWidget* parent)
@@ -57,7 +58,7 @@ TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
     splitter->addWidget(taskArea);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ kCategoryAreaHeight, 10 * kCategoryAreaHeight });
+    splitter->setSizes({ Theme::Scaled(kCategoryAreaHeight), 10 * Theme::Scaled(kCategoryAreaHeight) });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +79,7 @@ void TfrmTaskList::BuildCategoryArea(QWidget* area)
     gridCategory = new Grid(area);
     SetUpPanelGrid(*gridCategory, "gridCategory",
         { QStringLiteral("S"), QStringLiteral("Project Name"), QStringLiteral("Code"), QStringLiteral("FontColor") });
-    gridCategory->SetColumnWidth(CategoryCol::Tick, 20);
+    gridCategory->SetColumnWidth(CategoryCol::Tick, Theme::Scaled(20));
     gridCategory->SetStretchColumn(CategoryCol::Name);
     for (int col = 0; col < CategoryCol::Count; ++col)
         gridCategory->SetColumnAlignment(col, gridCategoryGetAlignment(col));
@@ -103,9 +104,9 @@ void TfrmTaskList::BuildTaskListArea(QWidget* area)
             QStringLiteral("Total Duration"), QStringLiteral("Code"), QStringLiteral("ProjectCode"),
             QStringLiteral("DurationTime") });
     gridTaskList->SetStretchColumn(TaskCol::Name);
-    gridTaskList->SetColumnWidth(TaskCol::Start, 55);
-    gridTaskList->SetColumnWidth(TaskCol::Stop, 42);
-    gridTaskList->SetColumnWidth(TaskCol::Total, 117);
+    gridTaskList->SetColumnWidth(TaskCol::Start, Theme::Scaled(55));
+    gridTaskList->SetColumnWidth(TaskCol::Stop, Theme::Scaled(42));
+    gridTaskList->SetColumnWidth(TaskCol::Total, Theme::Scaled(117));
     for (int col = 0; col < TaskCol::Count; ++col)
         gridTaskList->SetColumnAlignment(col, gridTaskListGetAlignment(col));
     for (int col : { TaskCol::Code, TaskCol::CategoryCode, TaskCol::DurationTime })

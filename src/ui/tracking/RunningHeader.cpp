@@ -3,6 +3,7 @@
 #include "core/AppContext.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/widgets/Theme.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -70,7 +71,7 @@ void RunningHeader::ShowStopFailed(const QString& reason)
         m_captionStyle = caption->styleSheet();
     }
     caption->setText(m_context.TextOr("MSG_STOP_FAILED", QStringLiteral("Stop failed :")));
-    caption->setStyleSheet(QStringLiteral("color: rgb(200,0,0); background: transparent;"));
+    caption->setStyleSheet(Theme::Style("color: @stopFailed; background: transparent;"));
     m_boxes.panTaskName->setToolTip(reason);
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 const QSize kFaceSize(232, 57);
-const QColor kCaseEdge(38, 44, 56);
+const QColor kCaseEdge = Theme::kWatchCaseEdge;
 
 QPixmap Canvas(QSize size, qreal pixelRatio, const QColor& fill)
 {
@@ -21,13 +21,13 @@ void DrawCase(QPainter& p)
 {
     const QRectF outer(0.5, 0.5, kFaceSize.width() - 1, kFaceSize.height() - 1);
     QLinearGradient metal(0, 0, 0, kFaceSize.height());
-    metal.setColorAt(0, QColor(104, 116, 136));
-    metal.setColorAt(0.5, QColor(66, 76, 94));
-    metal.setColorAt(1, QColor(44, 52, 66));
+    metal.setColorAt(0, Theme::kWatchMetalTop);
+    metal.setColorAt(0.5, Theme::kWatchMetalMiddle);
+    metal.setColorAt(1, Theme::kWatchMetalBottom);
     p.setPen(QPen(kCaseEdge, 1));
     p.setBrush(metal);
     p.drawRoundedRect(outer, 28, 28);
-    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.setPen(QPen(Theme::kWatchShine, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(outer.adjusted(1.5, 1.5, -1.5, -1.5), 26, 26);
 }
@@ -36,9 +36,9 @@ void DrawDisplay(QPainter& p)
 {
     const QRectF display(12.5, 8.5, 128, 42);
     QLinearGradient glass(0, display.top(), 0, display.bottom());
-    glass.setColorAt(0, QColor(250, 252, 255));
-    glass.setColorAt(1, QColor(218, 232, 246));
-    p.setPen(QPen(QColor(24, 30, 40), 1));
+    glass.setColorAt(0, Theme::kWatchGlassTop);
+    glass.setColorAt(1, Theme::kWatchGlassBottom);
+    p.setPen(QPen(Theme::kWatchOutline, 1));
     p.setBrush(glass);
     p.drawRoundedRect(display, 19, 19);
 }
@@ -46,13 +46,13 @@ void DrawDisplay(QPainter& p)
 void DrawWell(QPainter& p, const QPointF& centre)
 {
     QLinearGradient well(0, centre.y() - 14, 0, centre.y() + 14);
-    well.setColorAt(0, QColor(30, 36, 46));
-    well.setColorAt(1, QColor(120, 132, 150));
-    p.setPen(QPen(QColor(24, 30, 40), 1));
+    well.setColorAt(0, Theme::kWatchWellTop);
+    well.setColorAt(1, Theme::kWatchWellBottom);
+    p.setPen(QPen(Theme::kWatchOutline, 1));
     p.setBrush(well);
     p.drawEllipse(centre, 14, 14);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(232, 236, 242));
+    p.setBrush(Theme::kWatchWellFace);
     p.drawEllipse(centre, 11.5, 11.5);
 }
 
@@ -89,8 +89,8 @@ QPixmap StartWatchPicture(qreal pixelRatio, bool down)
     triangle.lineTo(10.5, 9 + drop);
     triangle.lineTo(2.5, 14.5 + drop);
     triangle.closeSubpath();
-    p.setPen(QPen(down ? QColor(20, 90, 30) : QColor(30, 120, 40), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(down ? QColor(40, 140, 50) : QColor(70, 190, 80));
+    p.setPen(QPen(down ? Theme::kStartDownEdge : Theme::kStartEdge, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(down ? Theme::kStartDownFill : Theme::kStartFill);
     p.drawPath(triangle);
     return picture;
 }
@@ -101,8 +101,8 @@ QPixmap StopWatchPicture(qreal pixelRatio, bool down)
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal drop = down ? 1 : 0;
-    p.setPen(QPen(down ? QColor(120, 20, 20) : QColor(150, 30, 30), 1));
-    p.setBrush(down ? QColor(170, 40, 40) : QColor(225, 70, 70));
+    p.setPen(QPen(down ? Theme::kStopDownEdge : Theme::kStopEdge, 1));
+    p.setBrush(down ? Theme::kStopDownFill : Theme::kStopFill);
     p.drawRoundedRect(QRectF(1.5, 2.5 + drop, 9, 9), 1.5, 1.5);
     return picture;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "ui/widgets/Theme.h"
+
 #include <QColor>
 #include <QPixmap>
 
 // The stopwatch window's pictures, drawn in code at the screen's pixel ratio.
 
 // The colour cut out of the face: where the face picture has it, the window is see-through.
-inline const QColor kStopWatchKeyColor(254, 239, 1);
+inline constexpr QColor kStopWatchKeyColor = Theme::kWatchKey;
 
 // The face, 232 by 57: a metal case around a light display for the task and the time, and two
 // round wells for the buttons. keyed: the corners in the key colour at one pixel per point, the

@@ -1,5 +1,7 @@
 #include "ui/tracking/TrayFrames.h"
 
+#include "ui/widgets/Theme.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -12,21 +14,20 @@ QPixmap FramePicture(int index, qreal pixelRatio)
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor gold(150, 110, 40);
     const QPointF centre(8, 9);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(gold);
+    p.setBrush(Theme::kGold);
     p.drawRoundedRect(QRectF(6, 0.5, 4, 2.5), 0.8, 0.8); // crown
-    p.setPen(QPen(gold, 1.5));
-    p.setBrush(QColor(255, 246, 214));
+    p.setPen(QPen(Theme::kGold, 1.5));
+    p.setBrush(Theme::kTrayFace);
     p.drawEllipse(centre, 6.25, 6.25);
 
-    p.setPen(QPen(QColor(200, 60, 60), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Theme::kTrayHand, 1.6, Qt::SolidLine, Qt::RoundCap));
     const QPointF tips[kTrayFrameCount] = { { 0, -4.2 }, { 4.2, 0 }, { 0, 4.2 }, { -4.2, 0 } };
     p.drawLine(centre, centre + tips[index % kTrayFrameCount]);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(82, 82, 82));
+    p.setBrush(Theme::kLogoHand);
     p.drawEllipse(centre, 1.1, 1.1);
     return pixmap;
 }

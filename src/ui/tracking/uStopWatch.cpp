@@ -8,6 +8,7 @@
 #include "ui/tracking/StopWatchPictures.h"
 #include "ui/tracking/TaskMenu.h"
 #include "ui/widgets/ImageButton.h"
+#include "ui/widgets/Theme.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -90,7 +91,7 @@ void TfrmStopWatch::BuildControls()
     lblTime->setGeometry(29, 25, 97, 25);
     lblTime->setAlignment(Qt::AlignCenter);
     lblTime->setFont(FontOf({ QStringLiteral("Times New Roman"), QStringLiteral("Nimbus Roman") }, 21, true));
-    lblTime->setStyleSheet(QStringLiteral("color: rgb(39,163,249);"));
+    lblTime->setStyleSheet(Theme::Style("color: @watchText;"));
     // The face under the time still moves the window.
     lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -99,7 +100,7 @@ void TfrmStopWatch::BuildControls()
     lblTaskName->setTextFormat(Qt::PlainText);
     lblTaskName->setGeometry(18, 13, 116, 12);
     lblTaskName->setAlignment(Qt::AlignCenter);
-    lblTaskName->setStyleSheet(QStringLiteral("color: rgb(39,163,249);"));
+    lblTaskName->setStyleSheet(Theme::Style("color: @watchText;"));
     lblTaskName->setCursor(Qt::PointingHandCursor);
     lblTaskName->installEventFilter(this);
     ShowTask(kSelectTask, QString(), 0);

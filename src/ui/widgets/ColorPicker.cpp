@@ -1,5 +1,7 @@
 #include "ui/widgets/ColorPicker.h"
 
+#include "ui/widgets/Theme.h"
+
 #include <QGridLayout>
 #include <QMenu>
 #include <QPainter>
@@ -9,14 +11,25 @@
 
 namespace {
 
-QIcon SwatchIcon(const QColor& color, const QSize& size)
+QPixmap SwatchPicture(const QColor& color, const QSize& size, qreal pixelRatio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(color);
     QPainter p(&pixmap);
-    p.setPen(QColor(128, 128, 128));
-    p.drawRect(0, 0, size.width() - 1, size.height() - 1);
-    return QIcon(pixmap);
+    p.setPen(QPen(Theme::kSwatchFrame, 0)); // one device pixel wide at any ratio
+    p.drawRect(QRectF(0, 0, size.width() - 1.0 / pixelRatio, size.height() - 1.0 / pixelRatio));
+    return pixmap;
+}
+
+QIcon SwatchIcon(const QColor& color, const QSize& size)
+{
+    QIcon icon;
+    for (qreal ratio : { 1.0, 2.0 })
+        icon.addPixmap(SwatchPicture(color, size, ratio));
+    if (const qreal screens = Theme::PictureRatio(); screens > 2)
+        icon.addPixmap(SwatchPicture(color, size, screens));
+    return icon;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ui/widgets/DialogParts.h"
 
+#include "ui/widgets/Theme.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,15 +15,15 @@ QLabel* MakeTitleBand(QWidget* parent)
     auto* band = new QLabel(parent);
     band->setObjectName(QStringLiteral("panTitle"));
     band->setTextFormat(Qt::PlainText);
-    band->setFixedHeight(34);
     QFont font = band->font();
     font.setBold(true);
-    font.setPixelSize(13);
+    font.setPixelSize(Theme::Scaled(13));
     band->setFont(font);
-    band->setIndent(10);
-    band->setStyleSheet(QStringLiteral(
-        "QLabel#panTitle { color: rgb(60,60,60); border: none; border-bottom: 1px solid rgb(150,150,160);"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 rgb(240,230,180), stop:1 rgb(255,250,230)); }"));
+    band->setFixedHeight(Theme::LineHeight(font, 34));
+    band->setIndent(Theme::Scaled(10));
+    band->setStyleSheet(
+        Theme::Style("QLabel#panTitle { color: @titleText; border: none; border-bottom: 1px solid @headerEdge;"
+                     " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 @bandLeft, stop:1 @bandRight); }"));
     return band;
 }
 
@@ -38,7 +40,7 @@ QPushButton* MakeDialogButton(QWidget* parent, const char* name, const QString& 
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
-    button->setMinimumSize(67, 28);
+    button->setMinimumSize(Theme::Scaled(67), Theme::Scaled(28));
     button->setAutoDefault(false);
     return button;
 }
@@ -48,16 +50,14 @@ QLabel* MakeFieldLabel(QWidget* parent, const char* name, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setMinimumWidth(80);
+    label->setMinimumWidth(Theme::Scaled(80));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 void SetDialogFont(QWidget* dialog, int pixels)
 {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(pixels);
-    dialog->setFont(font);
+    dialog->setFont(Theme::ScaledFont(QStringLiteral("Tahoma"), pixels));
 }
 
 QGridLayout* MakeFieldGrid()

@@ -1,11 +1,14 @@
 #include "ui/widgets/Logo.h"
 
+#include "ui/widgets/Theme.h"
+
 #include <QPainter>
 #include <QRadialGradient>
 
-QPixmap VelorinLogo(const QSize& size)
+QPixmap VelorinLogo(const QSize& size, qreal pixelRatio)
 {
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -16,19 +19,19 @@ QPixmap VelorinLogo(const QSize& size)
 
     // crown of the stopwatch
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(150, 110, 40));
+    p.setBrush(Theme::kGold);
     p.drawRoundedRect(QRectF(centre.x() - r * 0.22, centre.y() - r * 1.22, r * 0.44, r * 0.2), 1.5, 1.5);
 
     QRadialGradient face(centre - QPointF(r * 0.3, r * 0.3), r * 1.4);
-    face.setColorAt(0, QColor(255, 248, 220));
-    face.setColorAt(1, QColor(225, 195, 110));
+    face.setColorAt(0, Theme::kLogoFaceLight);
+    face.setColorAt(1, Theme::kLogoFaceDark);
     p.setBrush(face);
-    p.setPen(QPen(QColor(150, 110, 40), std::max(1.0, r * 0.12)));
+    p.setPen(QPen(Theme::kGold, std::max(1.0, r * 0.12)));
     p.drawEllipse(centre, r, r);
 
-    p.setPen(QPen(QColor(82, 82, 82), std::max(1.0, r * 0.1), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Theme::kLogoHand, std::max(1.0, r * 0.1), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(0, -r * 0.7));
-    p.setPen(QPen(QColor(255, 128, 128), std::max(1.0, r * 0.08), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Theme::kRunning, std::max(1.0, r * 0.08), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre, centre + QPointF(r * 0.5, r * 0.2));
     return pixmap;
 }
@@ -36,7 +39,7 @@ QPixmap VelorinLogo(const QSize& size)
 QIcon VelorinIcon()
 {
     QIcon icon;
-    for (int side : { 16, 24, 32, 48, 64 })
+    for (int side : { 16, 24, 32, 48, 64, 128 })
         icon.addPixmap(VelorinLogo(QSize(side, side)));
     return icon;
 }

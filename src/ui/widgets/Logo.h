@@ -3,6 +3,6 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The program's logo, a gold stopwatch drawn in code, at any size.
-QPixmap VelorinLogo(const QSize& size);
+// The program's logo, a gold stopwatch drawn in code, at any size and pixel ratio.
+QPixmap VelorinLogo(const QSize& size, qreal pixelRatio = 1);
 QIcon VelorinIcon();

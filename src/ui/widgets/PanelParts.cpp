@@ -1,46 +1,52 @@
 #include "ui/widgets/PanelParts.h"
 
 #include "ui/grid/Grid.h"
+#include "ui/widgets/Theme.h"
 
 #include <QPushButton>
 #include <QToolButton>
 
 namespace {
 
+// Designed sizes, scaled with the system font where they are used.
 constexpr int kBarHeight = 27;
 constexpr QSize kButtonSize(41, 21);
-constexpr int kButtonStep = 40; // neighbours share their one-pixel border
 constexpr QSize kEndButtonSize(20, 21);
 constexpr int kCaptionIndent = 4;
 constexpr int kGapAfterCaption = 8;
 
+QSize ScaledSize(QSize designed)
+{
+    return { Theme::Scaled(designed.width()), Theme::Scaled(designed.height()) };
+}
+
 const char* const kTitleBarStyle
-    = "TitleBar { color: rgb(60,60,60); border: none; border-bottom: 1px solid rgb(190,182,150);"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(255,252,238), stop:1 rgb(238,228,186)); }"
-      "QPushButton { color: rgb(40,40,40); border: 1px solid rgb(176,166,128); border-radius: 2px; padding: 0;"
-      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white, stop:1 rgb(242,238,222)); }"
-      "QPushButton:hover { border-color: rgb(206,160,40); background: rgb(250,238,160); }"
-      "QPushButton:pressed { background: rgb(240,218,120); }"
-      "QPushButton:disabled { color: rgb(165,165,165); border-color: rgb(214,208,190); background: rgb(246,243,232); }"
+    = "TitleBar { color: @titleText; border: none; border-bottom: 1px solid @titleEdge;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @titleTop, stop:1 @titleBottom); }"
+      "QPushButton { color: @buttonText; border: 1px solid @buttonEdge; border-radius: 2px; padding: 0;"
+      " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @paper, stop:1 @buttonBottom); }"
+      "QPushButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
+      "QPushButton:pressed { background: @pressedFill; }"
+      "QPushButton:disabled { color: @disabledText; border-color: @disabledEdge; background: @disabledFill; }"
       "QToolButton { border: 1px solid transparent; border-radius: 2px; background: transparent; }"
-      "QToolButton:hover { border-color: rgb(206,160,40); background: rgb(250,238,160); }"
-      "QToolButton:pressed { background: rgb(240,218,120); }";
+      "QToolButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
+      "QToolButton:pressed { background: @pressedFill; }";
 
 } // namespace
 
 TitleBar::TitleBar(const char* name, const QString& caption, int firstButtonX, QWidget* parent)
     : QLabel(parent)
-    , m_firstButtonX(firstButtonX)
+    , m_firstButtonX(Theme::Scaled(firstButtonX))
 {
     setObjectName(QLatin1String(name));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setIndent(kCaptionIndent);
-    setFixedHeight(kBarHeight);
+    setIndent(Theme::Scaled(kCaptionIndent));
     QFont captionFont = PixelFont(QStringLiteral("Tahoma"), 12);
     captionFont.setBold(true);
     setFont(captionFont);
-    setStyleSheet(QLatin1String(kTitleBarStyle));
+    setFixedHeight(Theme::LineHeight(captionFont, kBarHeight));
+    setStyleSheet(Theme::Style(kTitleBarStyle));
     setText(caption);
 }
 
@@ -61,7 +67,7 @@ QToolButton* TitleBar::AddEndButton(const char* name, const QIcon& picture, cons
     m_endButton = new QToolButton(this);
     m_endButton->setObjectName(QLatin1String(name));
     m_endButton->setIcon(picture);
-    m_endButton->setIconSize(QSize(16, 16));
+    m_endButton->setIconSize(ScaledSize(QSize(16, 16)));
     m_endButton->setAutoRaise(true);
     m_endButton->setToolTip(hint);
     m_endButton->setFocusPolicy(Qt::NoFocus);
@@ -84,22 +90,23 @@ void TitleBar::resizeEvent(QResizeEvent* event)
 
 void TitleBar::PlaceButtons()
 {
-    const int captionEnd = kCaptionIndent + fontMetrics().horizontalAdvance(text()) + kGapAfterCaption;
-    const int top = (kBarHeight - kButtonSize.height()) / 2;
+    const int captionEnd = indent() + fontMetrics().horizontalAdvance(text()) + Theme::Scaled(kGapAfterCaption);
+    const QSize buttonSize = ScaledSize(kButtonSize);
+    const int top = (height() - buttonSize.height()) / 2;
     int x = std::max(m_firstButtonX, captionEnd);
     for (QPushButton* button : m_buttons) {
-        button->move(x, top);
-        x += kButtonStep;
+        button->setGeometry(QRect(QPoint(x, top), buttonSize));
+        x += buttonSize.width() - 1; // neighbours share their one-pixel border
     }
-    if (m_endButton)
-        m_endButton->move(width() - kEndButtonSize.width() - 3, top);
+    if (m_endButton) {
+        const QSize endSize = ScaledSize(kEndButtonSize);
+        m_endButton->setGeometry(QRect(QPoint(width() - endSize.width() - 3, top), endSize));
+    }
 }
 
 QFont PixelFont(const QString& family, int pixels)
 {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
+    return Theme::ScaledFont(family, pixels);
 }
 
 void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers)
@@ -109,7 +116,7 @@ void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers)
     grid.SetHeaders(headers);
     grid.setFont(PixelFont(QStringLiteral("Tahoma"), 12));
     grid.SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    grid.SetSelectionColor(QColor(244, 253, 187));
+    grid.SetSelectionColor(Theme::kSelection);
     grid.SetSelectedTextColor(QColor());
     grid.setFrameShape(QFrame::NoFrame);
 }

@@ -32,7 +32,7 @@ private:
     QToolButton* m_endButton = nullptr;
 };
 
-// A font of the given family and pixel height.
+// A font of the given family and designed pixel height, scaled with the system font.
 QFont PixelFont(const QString& family, int pixels);
 
 // The look shared by the panel's grids: Tahoma 12 pixels, a bold header of 11 pixels and the

@@ -3,6 +3,7 @@
 #include "VelorinConfig.h"
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
+#include "ui/widgets/Theme.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QColor kSilver(192, 192, 192);
+using Theme::kSilver;
 const QRect kPaintBoxPlace(59, 63, 84, 80);
 
 // The logo as the about box shows it: a gold stopwatch case whose white face leaves room for the
@@ -29,10 +30,9 @@ QPixmap AboutPicture(qreal pixelRatio)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(kPaintBoxPlace).center();
-    const QColor gold(150, 110, 40);
 
     p.setPen(Qt::NoPen);
-    p.setBrush(gold);
+    p.setBrush(Theme::kGold);
     p.drawRoundedRect(QRectF(centre.x() - 11, centre.y() - 84, 22, 12), 3, 3); // crown
     p.drawRect(QRectF(centre.x() - 4, centre.y() - 74, 8, 6));
     p.save();
@@ -46,13 +46,13 @@ QPixmap AboutPicture(qreal pixelRatio)
     p.restore();
 
     QRadialGradient ring(centre - QPointF(20, 20), 90);
-    ring.setColorAt(0, QColor(255, 236, 170));
-    ring.setColorAt(1, QColor(200, 160, 70));
+    ring.setColorAt(0, Theme::kAboutRingLight);
+    ring.setColorAt(1, Theme::kAboutRingDark);
     p.setBrush(ring);
-    p.setPen(QPen(gold, 1.5));
+    p.setPen(QPen(Theme::kGold, 1.5));
     p.drawEllipse(centre, 70, 70);
-    p.setBrush(Qt::white);
-    p.setPen(QPen(QColor(170, 130, 60), 1));
+    p.setBrush(Theme::kPaper);
+    p.setPen(QPen(Theme::kAboutRim, 1));
     p.drawEllipse(centre, 61, 61);
 
     p.setPen(QPen(kSilver, 1.5, Qt::SolidLine, Qt::RoundCap));
@@ -89,7 +89,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
-        p.fillRect(event->rect(), Qt::white);
+        p.fillRect(event->rect(), Theme::kPaper);
         QFont font(QStringLiteral("MS Sans Serif"));
         font.setPointSize(8);
         p.setFont(font);
@@ -187,7 +187,7 @@ QLabel* TfrmAbout::MakeTextLine(const char* name, int top, const QString& text)
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(6, top, 188, 21);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(82,82,82);"));
+    label->setStyleSheet(Theme::Style("color: @aboutText;"));
     label->setCursor(Qt::PointingHandCursor);
     return label;
 }
@@ -241,7 +241,7 @@ void TfrmAbout::keyPressEvent(QKeyEvent* event)
 void TfrmAbout::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
+    p.fillRect(rect(), Theme::kPaper);
+    p.setPen(Theme::kInk);
     p.drawRect(rect().adjusted(0, 0, -1, -1)); // the window's frame
 }
