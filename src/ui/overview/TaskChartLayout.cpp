@@ -55,7 +55,7 @@ QToolButton* ZoomButton(const char* name, const QString& caption, QSize size, QW
     button->setText(caption);
     button->setAutoRaise(true);
     button->setFixedSize(size);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
