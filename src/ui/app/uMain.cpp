@@ -9,7 +9,9 @@
 #include "core/store/uDataBase.h"
 #include "core/tracking/SignOfLife.h"
 #include "ui/app/MainHeader.h"
+#include "ui/app/MainKeys.h"
 #include "ui/app/Startup.h"
+#include "ui/app/WindowMemory.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/overview/uTaskChart.h"
 #include "ui/settings/uConfig.h"
@@ -94,6 +96,8 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const QString& appPath, QWidget* 
     // question comes with its quit (see SessionEnd).
     connect(
         qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(false); });
+    m_windowMemory = std::make_unique<WindowMemory>(*this, appPath);
+    m_windowMemory->RestoreWindow();
     FormCreate();
 }
 
@@ -182,6 +186,7 @@ void TfrmMain::BuildMenu()
     About1 = addItem("About1", QStringLiteral("About"), &TfrmMain::About1Click);
     menu->addSeparator();
     mExit = addItem("mExit", QStringLiteral("Exit"), &TfrmMain::mExitClick);
+    BindMainKeys(*this, *menu, *pageTaskLog);
 }
 
 void TfrmMain::FormCreate()
@@ -234,6 +239,7 @@ void TfrmMain::FormShow()
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
         m_frmTaskChart->InitOverview();
+        m_windowMemory->RestoreParts();
     });
     if (!ok) {
         m_showFailed = true;
@@ -316,9 +322,10 @@ void TfrmMain::changeEvent(QEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (m_sessionEnding || FormCloseQuery())
+    if (m_sessionEnding || FormCloseQuery()) {
+        RememberWindow();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -340,6 +347,13 @@ void TfrmMain::WMQueryEndSession()
 {
     m_sessionEnding = true;
     StopTimingForShutdown(false);
+    RememberWindow();
+}
+
+void TfrmMain::RememberWindow()
+{
+    if (m_shown && !m_showFailed)
+        m_windowMemory->Save();
 }
 
 bool TfrmMain::StopTimingForShutdown(bool canStay)
@@ -409,5 +423,6 @@ void TfrmMain::mExitClick()
     // Ends the loop without closing the window, so no question is asked and nothing is stopped;
     // the entry stays as it is, and the next start asks nothing about it either.
     m_signOfLife->Leave();
+    RememberWindow();
     QCoreApplication::exit(0);
 }
