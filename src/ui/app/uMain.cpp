@@ -10,7 +10,9 @@
 #include "core/tracking/SignOfLife.h"
 #include "ui/app/FirstPlacement.h"
 #include "ui/app/MainHeader.h"
+#include "ui/app/MainKeys.h"
 #include "ui/app/Startup.h"
+#include "ui/app/WindowMemory.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/overview/uTaskChart.h"
 #include "ui/settings/uConfig.h"
@@ -100,6 +102,8 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     // question comes with its quit (see SessionEnd).
     connect(
         qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(false); });
+    m_windowMemory = std::make_unique<WindowMemory>(*this, appPath);
+    m_windowMemory->RestoreWindow();
     FormCreate();
 }
 
@@ -190,6 +194,7 @@ void TfrmMain::BuildMenu()
     About1 = addItem("About1", QStringLiteral("About"), &TfrmMain::About1Click);
     menu->addSeparator();
     mExit = addItem("mExit", QStringLiteral("Exit"), &TfrmMain::mExitClick);
+    BindMainKeys(*this, *menu, *pageTaskLog);
 }
 
 void TfrmMain::FormCreate()
@@ -242,6 +247,7 @@ void TfrmMain::FormShow()
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
         m_frmTaskChart->InitOverview();
+        m_windowMemory->RestoreParts();
     });
     if (!ok) {
         m_showFailed = true;
@@ -327,9 +333,10 @@ void TfrmMain::changeEvent(QEvent* event)
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (m_sessionEnding || FormCloseQuery())
+    if (m_sessionEnding || FormCloseQuery()) {
+        RememberWindow();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 
@@ -351,6 +358,13 @@ void TfrmMain::WMQueryEndSession()
 {
     m_sessionEnding = true;
     StopTimingForShutdown(false);
+    RememberWindow();
+}
+
+void TfrmMain::RememberWindow()
+{
+    if (m_shown && !m_showFailed)
+        m_windowMemory->Save();
 }
 
 bool TfrmMain::StopTimingForShutdown(bool canStay)
@@ -420,5 +434,6 @@ void TfrmMain::mExitClick()
     // Ends the loop without closing the window, so no question is asked and nothing is stopped;
     // the entry stays as it is, and the next start asks nothing about it either.
     m_signOfLife->Leave();
+    RememberWindow();
     QCoreApplication::exit(0);
 }

@@ -22,6 +22,7 @@ class TVelorinDataBase;
 class TfrmTaskChart;
 class TfrmTaskList;
 class TfrmTaskLog;
+class WindowMemory;
 
 // The main window: a header with the task being timed, the project and task panel on the left,
 // the history and overview tabs on the right, the "Velorin" menu and the close question.
@@ -85,12 +86,15 @@ private:
     // may end) or, where canStay, cancels (false: the program runs on, the task still timed).
     bool StopTimingForShutdown(bool canStay);
     QMessageBox::StandardButton AskTimeNotSaved(const QString& reason, bool canStay);
+    // Keeps the window's place and sizes for the next start, once it has been shown.
+    void RememberWindow();
 
     AppContext m_context;
     std::unique_ptr<TTranslationList> m_translation;
     TimingSession m_timing;
     StoreChanges m_changes;
     TSetupInfo m_setupInfo;
+    std::unique_ptr<WindowMemory> m_windowMemory;
     TfrmTaskList* m_frmTaskList = nullptr;
     TfrmTaskLog* m_frmTaskLog = nullptr;
     TfrmTaskChart* m_frmTaskChart = nullptr;

@@ -99,6 +99,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QModelIndex ControlAt(const QPoint& position) const;
@@ -107,6 +110,7 @@ private:
     void ApplyColumnModes();
     void KeepStretchColumnReadable();
     void ShowSortMark();
+    void DrawFocusFrame();
 
     GridModel* m_model;
     GridDelegate* m_delegate;

@@ -10,6 +10,7 @@
 #include "core/tracking/RunningTask.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridKeys.h"
 #include "ui/history/TaskLogColumns.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
@@ -41,6 +42,7 @@ TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     connect(btEditTaskLog, &QPushButton::clicked, this, &TfrmTaskLog::btEditTaskLogClick);
     connect(btDeleteTaskLog, &QPushButton::clicked, this, &TfrmTaskLog::btDeleteTaskLogClick);
     connect(gridTaskLog, &Grid::DoubleClicked, this, &TfrmTaskLog::btEditTaskLogClick);
+    BindGridKeys(*gridTaskLog, { btAddTaskLog, btEditTaskLog, btDeleteTaskLog, true, {} });
     UpdateButtons();
 }
 

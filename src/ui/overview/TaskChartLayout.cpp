@@ -56,7 +56,7 @@ QToolButton* ZoomButton(const char* name, const QString& caption, QSize size, QW
     button->setText(caption);
     button->setAutoRaise(true);
     button->setFixedSize(Theme::Scaled(size.width()), Theme::Scaled(size.height()));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

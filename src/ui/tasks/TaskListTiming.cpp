@@ -26,6 +26,13 @@ void TfrmTaskList::gridTaskListButtonClick(int col, int row)
         Guarded([&] { StopRunningTask(); });
 }
 
+void TfrmTaskList::StartOrStopAtRow(int row)
+{
+    const TimingSession& timing = *m_context.Timing;
+    const bool timed = timing.TimerRunning() && timing.RunningTask().TaskCode == LineAt(row).task.code;
+    gridTaskListButtonClick(timed ? TaskCol::Stop : TaskCol::Start, row);
+}
+
 void TfrmTaskList::StartTaskAtRow(int row)
 {
     const TaskLine line = LineAt(row);

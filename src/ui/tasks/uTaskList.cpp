@@ -9,6 +9,7 @@
 #include "core/tracking/Durations.h"
 #include "core/tracking/RunningTask.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridKeys.h"
 #include "ui/tasks/ArrowPictures.h"
 #include "ui/tasks/TaskListColumns.h"
 #include "ui/widgets/PanelParts.h"
@@ -64,6 +65,7 @@ TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(splitter);
     ConnectHandlers();
+    BindKeys();
     UpdateCategoryButtons();
     UpdateTaskButtons();
 }
@@ -143,6 +145,21 @@ void TfrmTaskList::ConnectHandlers()
     connect(gridTaskList, &Grid::DoubleClicked, this, &TfrmTaskList::gridTaskListDblClick);
     connect(gridCategory, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
     connect(gridTaskList, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
+}
+
+void TfrmTaskList::BindKeys()
+{
+    BindGridKeys(*gridCategory,
+        { btAddCategory, btEditCategory, btDeleteCategory, true, [this](int row) { ToggleCategoryTick(row); } });
+    BindGridKeys(*gridTaskList,
+        { btAddTaskList, btEditTaskList, btDeleteTaskList, false, [this](int row) { StartOrStopAtRow(row); } });
+}
+
+void TfrmTaskList::ToggleCategoryTick(int row)
+{
+    const bool checked = !gridCategory->CheckBoxState(CategoryCol::Tick, row);
+    gridCategory->SetCheckBox(CategoryCol::Tick, row, checked);
+    gridCategoryCheckBoxClick(CategoryCol::Tick, row, checked);
 }
 
 void TfrmTaskList::RefreshAll()

@@ -49,6 +49,8 @@ public:
     void gridTaskListButtonClick(int col, int row);
     void StartTaskAtRow(int row);
     void StopRunningTask();
+    // Space or Enter on a task row: its Stop cell while its task is timed, else its Start cell.
+    void StartOrStopAtRow(int row);
 
     // The selected task and project, for the history's Add.
     TaskChoice CurrentChoice() const;
@@ -76,6 +78,8 @@ private:
     void BuildCategoryArea(QWidget* area);
     void BuildTaskListArea(QWidget* area);
     void ConnectHandlers();
+    void BindKeys();
+    void ToggleCategoryTick(int row);
     static Qt::Alignment gridCategoryGetAlignment(int col);
     static Qt::Alignment gridTaskListGetAlignment(int col);
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/ColorPicker.h"
 
+#include "ui/widgets/SwatchKeys.h"
 #include "ui/widgets/Theme.h"
 
 #include <QGridLayout>
@@ -92,7 +93,9 @@ ColorPicker::ColorPicker(QWidget* parent)
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("cbFontColorPopup"));
     auto* action = new QWidgetAction(m_menu);
-    action->setDefaultWidget(BuildPopup());
+    QWidget* popup = BuildPopup();
+    action->setDefaultWidget(popup);
+    EnableSwatchKeys(*m_menu, *popup, Palette(), 8, [this] { return m_color; });
     m_menu->addAction(action);
     setMenu(m_menu);
     UpdateSwatch();

@@ -1,10 +1,13 @@
 #include "ui/widgets/ImageButton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 TImageButton::TImageButton(QWidget* parent)
     : QLabel(parent)
 {
+    setFocusPolicy(Qt::TabFocus);
     Show(m_upPict);
     SetEnabled(false);
 }
@@ -48,4 +51,29 @@ void TImageButton::mouseReleaseEvent(QMouseEvent* event)
     }
     m_pressed = false;
     event->accept();
+}
+
+void TImageButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As a click, which the button raises also while disabled: its users check their conditions.
+        emit Clicked();
+        event->accept();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void TImageButton::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -6,7 +6,8 @@
 // A button drawn entirely from pictures: up, down and disabled. Its own Enabled flag chooses the
 // picture but does not block the mouse: a click on a disabled button is still raised, so its
 // users check their own conditions. A button whose disabled picture is empty is invisible while
-// disabled, yet still clickable.
+// disabled, yet still clickable. Tab reaches it; Space or Enter then clicks it, and a dotted frame
+// shows that it has the focus.
 class TImageButton : public QLabel {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Show(const QPixmap& picture) { setPixmap(picture); }

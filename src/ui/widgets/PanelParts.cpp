@@ -55,7 +55,8 @@ QPushButton* TitleBar::AddButton(const char* name, const QString& caption)
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button; a click leaves the focus where it was, on the grid.
+    button->setFocusPolicy(Qt::TabFocus);
     button->resize(kButtonSize);
     m_buttons.append(button);
     PlaceButtons();
@@ -70,7 +71,7 @@ QToolButton* TitleBar::AddEndButton(const char* name, const QIcon& picture, cons
     m_endButton->setIconSize(ScaledSize(QSize(16, 16)));
     m_endButton->setAutoRaise(true);
     m_endButton->setToolTip(hint);
-    m_endButton->setFocusPolicy(Qt::NoFocus);
+    m_endButton->setFocusPolicy(Qt::TabFocus);
     m_endButton->resize(kEndButtonSize);
     PlaceButtons();
     return m_endButton;

@@ -128,7 +128,8 @@ void GridPaintTest::selectedRow()
     QCOMPARE(image.pixelColor(BlankEnd(selected).center()), kSelection);
     QCOMPARE(image.pixelColor(BlankEnd(CellRect(grid, 1, 1)).center()), kSelection);
     QCOMPARE(image.pixelColor(BlankEnd(other).center()), QColor(Qt::white));
-    QCOMPARE(StrongestInk(image, selected, kSelection), selectedInk);
+    // Inside the focus frame that surrounds the selected row of the focused grid.
+    QCOMPARE(StrongestInk(image, selected.adjusted(2, 2, -2, -2), kSelection), selectedInk);
     QCOMPARE(StrongestInk(image, other, Qt::white), QColor(Qt::red));
 }
 

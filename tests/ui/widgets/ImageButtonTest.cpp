@@ -1,5 +1,6 @@
 #include "ui/widgets/ImageButton.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,7 @@ private slots:
     void disabledButtonStillRaisesItsClick();
     void clickThatDisablesLeavesTheDisabledPicture();
     void newUpPictureWaitsForTheNextStateChange();
+    void keyboardClicksAndFocusShows();
 };
 
 void ImageButtonTest::startsDisabled()
@@ -129,6 +131,33 @@ void ImageButtonTest::newUpPictureWaitsForTheNextStateChange()
     QVERIFY(b.Shows(b.up));
     QTest::mouseClick(&b.button, Qt::LeftButton, {}, kInside);
     QVERIFY(b.Shows(newUp));
+}
+
+// Tab reaches the button, Space or Enter clicks it, and a frame shows that it has the focus.
+void ImageButtonTest::keyboardClicksAndFocusShows()
+{
+    QWidget window;
+    window.resize(60, 40);
+    auto* button = new TImageButton(&window);
+    button->SetUpPict(Filled(Qt::green));
+    button->SetEnabled(true);
+    button->setGeometry(10, 10, 12, 18);
+    QSignalSpy clicks(button, &TImageButton::Clicked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->clearFocus();
+    const QImage unfocused = button->grab().toImage();
+
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(button->grab().toImage() != unfocused);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_A);
+    QCOMPARE(clicks.size(), 2);
 }
 
 QTEST_MAIN(ImageButtonTest)

@@ -1,0 +1,10 @@
+#pragma once
+
+class QMenu;
+class QTabWidget;
+class TfrmMain;
+
+// The main window's keys: Ctrl+Q closes it as its close box does (the close question comes),
+// F1 opens the help page, F10 opens the menu, Ctrl+PgUp and Ctrl+PgDn switch the tabs.
+// They work wherever the focus is in the window.
+void BindMainKeys(TfrmMain& window, QMenu& menu, QTabWidget& tabs);

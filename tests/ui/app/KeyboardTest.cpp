@@ -1,0 +1,297 @@
+#include "core/platform/UrlOpener.h"
+#include "core/settings/WebAddresses.h"
+#include "support/ModalWatcher.h"
+#include "support/TasksTestKit.h"
+#include "support/TimingWindow.h"
+#include "ui/grid/Grid.h"
+#include "ui/history/uTaskLog.h"
+#include "ui/tasks/uTaskList.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+const QDateTime kNow = At(2026, 12, 17, 10, 0);
+
+// The two projects, and one finished entry of "Write" this morning.
+void WithEntry(TVelorinDataBase& dataBase)
+{
+    TimingWindow::TwoProjects(dataBase);
+    dataBase.InsertTaskLog(1, 1, At(2026, 12, 17, 8, 0), At(2026, 12, 17, 9, 0));
+}
+
+// A window that has the keyboard, with the focus on one of its grids and a row selected there.
+struct KeyWindow {
+    explicit KeyWindow(const TimingWindow::Seed& seed = WithEntry)
+        : w(kNow, seed)
+    {
+        QApplication::setActiveWindow(&w.Main());
+        if (!QTest::qWaitForWindowActive(&w.Main()))
+            qWarning("the main window did not become active");
+    }
+    Grid& FocusGrid(const char* name, int row = 1)
+    {
+        Grid& grid = *w.Find<Grid>(name);
+        grid.setFocus(Qt::TabFocusReason);
+        grid.SelectRow(row);
+        return grid;
+    }
+    QString FocusName() const
+    {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    TimingWindow w;
+};
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void spaceOrEnterStartsAndStopsTheTask_data();
+    void spaceOrEnterStartsAndStopsTheTask();
+    void keysActAsTheTitleBarButtons_data();
+    void keysActAsTheTitleBarButtons();
+    void deleteKeyDeletesOnYes();
+    void keysDoNothingWhereTheButtonIsDisabled();
+    void spaceTicksAProject();
+    void windowKeys();
+    void tabReachesTheTitleBarButtons();
+    void gridShowsItsFocus();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void KeyboardTest::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+}
+
+void KeyboardTest::spaceOrEnterStartsAndStopsTheTask_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void KeyboardTest::spaceOrEnterStartsAndStopsTheTask()
+{
+    QFETCH(int, key);
+    KeyWindow k;
+    Grid& grid = k.FocusGrid("gridTaskList", 1); // Write
+    const int entriesBefore = int(k.w.Entries().size());
+
+    QTest::keyClick(&grid, Qt::Key(key));
+    QVERIFY(k.w.Timing().TimerRunning());
+    QCOMPARE(k.w.Timing().RunningTask().TaskName, QStringLiteral("Write"));
+
+    // Another row: a switch, as its Start cell does.
+    grid.SelectRow(2);
+    k.w.clock.Advance(60'000);
+    QTest::keyClick(&grid, Qt::Key(key));
+    QCOMPARE(k.w.Timing().RunningTask().TaskName, QStringLiteral("Read"));
+
+    // The row of the running task: its Stop cell.
+    k.w.clock.Advance(60'000);
+    QTest::keyClick(&grid, Qt::Key(key));
+    QVERIFY(!k.w.Timing().TimerRunning());
+    const QVector<TaskLogRow> entries = k.w.Entries();
+    QCOMPARE(entries.size(), entriesBefore + 2);
+    QCOMPARE(entries.last().end, kNow.addSecs(120));
+}
+
+void KeyboardTest::keysActAsTheTitleBarButtons_data()
+{
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens"); // a dialog's objectName, or "question"
+    const QString question = QStringLiteral("question");
+    QTest::newRow("project Insert") << "gridCategory" << int(Qt::Key_Insert) << "frmCategoryDlg";
+    QTest::newRow("project F2") << "gridCategory" << int(Qt::Key_F2) << "frmCategoryDlg";
+    QTest::newRow("project Enter") << "gridCategory" << int(Qt::Key_Return) << "frmCategoryDlg";
+    QTest::newRow("project Delete") << "gridCategory" << int(Qt::Key_Delete) << question;
+    QTest::newRow("task Insert") << "gridTaskList" << int(Qt::Key_Insert) << "frmTaskListDlg";
+    QTest::newRow("task F2") << "gridTaskList" << int(Qt::Key_F2) << "frmTaskListDlg";
+    QTest::newRow("task Delete") << "gridTaskList" << int(Qt::Key_Delete) << question;
+    QTest::newRow("history Insert") << "gridTaskLog" << int(Qt::Key_Insert) << "frmTaskLogDlg";
+    QTest::newRow("history F2") << "gridTaskLog" << int(Qt::Key_F2) << "frmTaskLogDlg";
+    QTest::newRow("history Enter") << "gridTaskLog" << int(Qt::Key_Enter) << "frmTaskLogDlg";
+    QTest::newRow("history Delete") << "gridTaskLog" << int(Qt::Key_Delete) << question;
+}
+
+// Each key reaches its button's handler: the dialog or the question of that button comes, and
+// cancelling it changes nothing.
+void KeyboardTest::keysActAsTheTitleBarButtons()
+{
+    QFETCH(QString, grid);
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    KeyWindow k;
+    Grid& focused = k.FocusGrid(qPrintable(grid));
+    const int entries = int(k.w.Entries().size());
+    QString opened;
+    ModalWatcher modals;
+    if (opens == QLatin1String("question")) {
+        modals.Expect(ModalWatcher::Click(QMessageBox::No));
+    } else {
+        modals.Expect([&](QDialog& dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+    }
+
+    QTest::keyClick(&focused, Qt::Key(key));
+
+    QCOMPARE(modals.Pending(), 0);
+    if (opens == QLatin1String("question"))
+        QVERIFY2(modals.Seen().first().text.startsWith(QLatin1Char('[')), qPrintable(modals.Seen().first().text));
+    else
+        QCOMPARE(opened, opens);
+    QCOMPARE(k.w.TaskGrid().RowCount(), 4);
+    QCOMPARE(int(k.w.Entries().size()), entries);
+}
+
+void KeyboardTest::deleteKeyDeletesOnYes()
+{
+    KeyWindow k;
+    Grid& grid = k.FocusGrid("gridTaskList", 2); // Read
+    ModalWatcher modals;
+    modals.Expect(ModalWatcher::Click(QMessageBox::Yes));
+
+    QTest::keyClick(&grid, Qt::Key_Delete);
+
+    QCOMPARE(modals.Seen().size(), 1);
+    QVERIFY(modals.Seen().first().text.startsWith(QStringLiteral("[Read] ")));
+    QCOMPARE(ColumnTexts(grid, 0), (QStringList{ QStringLiteral("Write"), QStringLiteral("Ship") }));
+    QCOMPARE(k.w.dataBase.GetTaskName(2), QString());
+}
+
+// No project, no task, no entry: every key whose button is disabled does nothing (the watcher
+// fails the test on any dialog or question).
+void KeyboardTest::keysDoNothingWhereTheButtonIsDisabled()
+{
+    KeyWindow k(nullptr);
+    ModalWatcher modals;
+    const struct {
+        const char* grid;
+        QList<Qt::Key> keys;
+    } cases[] = {
+        { "gridCategory", { Qt::Key_F2, Qt::Key_Return, Qt::Key_Delete, Qt::Key_Space } },
+        { "gridTaskList", { Qt::Key_Insert, Qt::Key_F2, Qt::Key_Delete, Qt::Key_Space, Qt::Key_Return } },
+        { "gridTaskLog", { Qt::Key_Insert, Qt::Key_F2, Qt::Key_Return, Qt::Key_Delete } },
+    };
+    for (const auto& c : cases) {
+        Grid& grid = k.FocusGrid(c.grid);
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(&grid, key);
+    }
+    QVERIFY(modals.Seen().isEmpty());
+    QVERIFY(!k.w.Timing().TimerRunning());
+}
+
+void KeyboardTest::spaceTicksAProject()
+{
+    KeyWindow k;
+    Grid& grid = k.FocusGrid("gridCategory", 1); // Alpha
+
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QVERIFY(!grid.CheckBoxState(0, 1));
+    QVERIFY(!k.w.dataBase.CategoriesBySortOrder().first().selected);
+    QCOMPARE(ColumnTexts(k.w.TaskGrid(), 0), QStringList{ QStringLiteral("Ship") });
+
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QVERIFY(k.w.dataBase.CategoriesBySortOrder().first().selected);
+    QCOMPARE(k.w.TaskGrid().RowCount(), 4);
+}
+
+void KeyboardTest::windowKeys()
+{
+    KeyWindow k;
+    Grid& grid = k.FocusGrid("gridTaskList");
+    auto* tabs = k.w.Find<QTabWidget>("pageTaskLog");
+
+    QTest::keyClick(&grid, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(&grid, Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QTest::keyClick(&grid, Qt::Key_PageUp, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+
+    QList<QUrl> opened;
+    UrlOpener::SetHandler([&](const QUrl& url) { opened << url; });
+    QTest::keyClick(&grid, Qt::Key_F1);
+    UrlOpener::SetHandler({});
+    QCOMPARE(opened, QList<QUrl>{ QUrl(HelpAddress(k.w.Context().LanguageCode)) });
+
+    QTest::keyClick(&grid, Qt::Key_F10);
+    auto* menu = k.w.Main().menuBar()->findChild<QMenu*>(QStringLiteral("mVelorin"));
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+
+    {
+        ModalWatcher modals;
+        modals.Expect(ModalWatcher::Click(QMessageBox::No));
+        QTest::keyClick(&grid, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(modals.Seen().size(), 1);
+        QCOMPARE(modals.Seen().first().objectName, QStringLiteral("closeQuestion"));
+        QVERIFY(k.w.Main().isVisible());
+    }
+    // The box had the keyboard; the desktop gives it back to the window.
+    QApplication::setActiveWindow(&k.w.Main());
+    ModalWatcher modals;
+    modals.Expect(ModalWatcher::Click(QMessageBox::Yes));
+    QTest::keyClick(&grid, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!k.w.Main().isVisible());
+}
+
+void KeyboardTest::tabReachesTheTitleBarButtons()
+{
+    KeyWindow k;
+    k.FocusGrid("gridTaskLog");
+    QSet<QString> reached;
+    for (int press = 0; press < 40; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << k.FocusName();
+    }
+    for (const char* name : { "btAddCategory", "btEditCategory", "btDeleteCategory", "btCategorySort", "gridCategory",
+             "btAddTaskList", "btEditTaskList", "btDeleteTaskList", "btTaskListSort", "gridTaskList", "btAddTaskLog",
+             "btEditTaskLog", "btDeleteTaskLog", "gridTaskLog" })
+        QVERIFY2(reached.contains(QLatin1String(name)), name);
+
+    // Space on a focused title bar button clicks it.
+    auto* add = k.w.Find<QAbstractButton>("btAddTaskList");
+    add->setFocus(Qt::TabFocusReason);
+    QString opened;
+    ModalWatcher modals;
+    modals.Expect([&](QDialog& dialog) {
+        opened = dialog.objectName();
+        dialog.reject();
+    });
+    QTest::keyClick(add, Qt::Key_Space);
+    QCOMPARE(opened, QStringLiteral("frmTaskListDlg"));
+}
+
+// While the grid has the focus, a frame surrounds the selected row; without it, none.
+void KeyboardTest::gridShowsItsFocus()
+{
+    KeyWindow k;
+    Grid& grid = k.FocusGrid("gridTaskList", 2);
+    const QRect row = grid.visualRect(grid.model()->index(1, 0)).adjusted(0, 0, 0, 0);
+    const QImage focused = grid.viewport()->grab(row).toImage();
+    k.w.Find<QWidget>("gridCategory")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!grid.hasFocus());
+    const QImage unfocused = grid.viewport()->grab(row).toImage();
+    QVERIFY(focused != unfocused);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
