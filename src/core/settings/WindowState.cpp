@@ -72,9 +72,9 @@ int Clamped(int position, int size, int low, int length)
 
 } // namespace
 
-QString WindowStateFilePath(const QString& appPath)
+QString WindowStateFilePath(const QString& setupRoot)
 {
-    return QFileInfo(SetupFilePath(appPath)).dir().filePath(QStringLiteral("window-state.ini"));
+    return QFileInfo(SetupFilePath(setupRoot)).dir().filePath(QStringLiteral("window-state.ini"));
 }
 
 WindowState ReadWindowState(const QString& path)

@@ -18,7 +18,7 @@ struct WindowState {
 };
 
 // The state file, in the settings file's folder.
-QString WindowStateFilePath(const QString& appPath);
+QString WindowStateFilePath(const QString& setupRoot);
 
 WindowState ReadWindowState(const QString& path);
 // False when the file could not be written; nobody is told.

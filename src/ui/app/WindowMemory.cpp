@@ -58,9 +58,9 @@ bool ValidSplitterSizes(const QSplitter& splitter, const QList<int>& sizes)
 
 } // namespace
 
-WindowMemory::WindowMemory(QWidget& window, const QString& appPath)
+WindowMemory::WindowMemory(QWidget& window, const QString& setupRoot)
     : m_window(window)
-    , m_path(WindowStateFilePath(appPath))
+    , m_path(WindowStateFilePath(setupRoot))
 { }
 
 void WindowMemory::RestoreWindow()

@@ -9,7 +9,7 @@ class QWidget;
 // it restores is fitted to the screens there are now.
 class WindowMemory {
 public:
-    WindowMemory(QWidget& window, const QString& appPath);
+    WindowMemory(QWidget& window, const QString& setupRoot);
 
     // Before the first show: the window's place, size and maximised state.
     void RestoreWindow();

@@ -102,7 +102,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     // question comes with its quit (see SessionEnd).
     connect(
         qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { StopTimingForShutdown(false); });
-    m_windowMemory = std::make_unique<WindowMemory>(*this, appPath);
+    m_windowMemory = std::make_unique<WindowMemory>(*this, folders.SetupRoot);
     m_windowMemory->RestoreWindow();
     FormCreate();
 }
