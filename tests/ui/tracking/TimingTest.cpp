@@ -72,6 +72,23 @@ struct ReloadSpies {
     QSignalSpy removed, reset, layout, inserted;
 };
 
+// Counts the requests to lay out a widget or any widget inside it.
+struct LayoutRequests : QObject {
+    explicit LayoutRequests(QWidget* root)
+    {
+        root->installEventFilter(this);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 QStringList EntryWrites(TimingWindow& w)
 {
     QSqlQuery query(w.dataBase.Database());
@@ -191,7 +208,8 @@ void TimingTest::tickRedrawsOnlyTheRunningCells_data()
 }
 
 // Each second only the running row's time and bar change, in the task grid and in the history;
-// every other bar keeps its length and is not written again.
+// every other bar keeps its length and is not written again. The header's time takes its new text
+// without laying the header out again.
 void TimingTest::tickRedrawsOnlyTheRunningCells()
 {
     QFETCH(qint64, timedBefore);
@@ -201,13 +219,20 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     });
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(timedBefore);
+    QCoreApplication::sendPostedEvents();
     QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
     QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
-    w.Tick(kSecond);
+    LayoutRequests headerLayouts(w.Find<QWidget>("panHeader"));
+    const QString before = w.HeaderTime();
+    for (int second = 0; second < 10; ++second) // the widest digits come and go
+        w.Tick(kSecond);
+    QCoreApplication::sendPostedEvents();
 
     const int writeRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"));
-    QCOMPARE(ChangedCells(tasks), QList<QPoint>{ QPoint(TaskCol::Total, writeRow) });
-    QCOMPARE(ChangedCells(history), QList<QPoint>{ QPoint(TaskLogColumns::Duration, 1) });
+    QCOMPARE(ChangedCells(tasks), QList<QPoint>(10, QPoint(TaskCol::Total, writeRow)));
+    QCOMPARE(ChangedCells(history), QList<QPoint>(10, QPoint(TaskLogColumns::Duration, 1)));
+    QVERIFY(w.HeaderTime() != before);
+    QCOMPARE(headerLayouts.count, 0);
 }
 
 // A start adds one history row, a switch ends one and adds one, a stop ends one; neither grid is
