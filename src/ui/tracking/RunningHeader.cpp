@@ -39,7 +39,6 @@ RunningHeader::RunningHeader(
 {
     connect(&timing, &TimingSession::Started, this, &RunningHeader::ShowRunningHeader);
     connect(&timing, &TimingSession::Stopped, this, &RunningHeader::HideRunningHeader);
-    connect(&timing, &TimingSession::Ticked, this, &RunningHeader::ShowRunningTime);
     connect(&timing, &TimingSession::StopFailed, this, &RunningHeader::ShowStopFailed);
     m_boxes.lblTaskName->installEventFilter(this);
     FixSizeForTimes(m_boxes.lblDurationTime);

@@ -111,6 +111,8 @@ private slots:
     void switchEndsTheFirstEntryBeforeTheSecondExists();
     void tickRedrawsOnlyTheRunningCells_data();
     void tickRedrawsOnlyTheRunningCells();
+    void unseenWindowIsNotDrawnEachSecond_data();
+    void unseenWindowIsNotDrawnEachSecond();
     void startSwitchAndStopChangeOneRowAndCommitOnce();
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
@@ -233,6 +235,40 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     QCOMPARE(ChangedCells(history), QList<QPoint>(10, QPoint(TaskLogColumns::Duration, 1)));
     QVERIFY(w.HeaderTime() != before);
     QCOMPARE(headerLayouts.count, 0);
+}
+
+void TimingTest::unseenWindowIsNotDrawnEachSecond_data()
+{
+    QTest::addColumn<bool>("minimise"); // or hide, as the tray does
+    QTest::newRow("minimised") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// While the window cannot be seen, the tick writes nothing to the header or the grids; the sign of
+// life is still kept. The window shows the running time again as soon as it is back.
+void TimingTest::unseenWindowIsNotDrawnEachSecond()
+{
+    QFETCH(bool, minimise);
+    const QDateTime start = At(2026, 12, 17, 12, 0, 0);
+    TimingWindow w(start);
+    w.ClickStart(QStringLiteral("Write"));
+    w.Tick(kSecond);
+    QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
+    minimise ? w.Main().showMinimized() : w.Main().hide();
+    for (int second = 0; second < 40; ++second)
+        w.Tick(kSecond);
+
+    QCOMPARE(tasks.count() + history.count(), 0);
+    QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:01"));
+    const auto record = SignOfLifeFile::Read(SignOfLifeFile::PathIn(w.app.Path()));
+    QVERIFY(record && record->LastSeen >= start.addMSecs(SignOfLife::kIntervalMs));
+
+    minimise ? w.Main().showNormal() : w.Main().show();
+    const QString now = QStringLiteral("00:00:41");
+    QCOMPARE(w.HeaderTime(), now);
+    QCOMPARE(w.TaskGrid().Cell(TaskCol::Total, w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"))), now);
+    QCOMPARE(w.HistoryGrid().Cell(TaskLogColumns::Duration, 1), now);
 }
 
 // A start adds one history row, a switch ends one and adds one, a stop ends one; neither grid is
