@@ -92,6 +92,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     m_signOfLife = new SignOfLife(m_timing, folders.TempRoot, this);
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
+    connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
 
     PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
     // The panels share the width the window got as they share the designed 918 pixels.
@@ -230,9 +231,27 @@ void TfrmMain::ApplyLanguage()
     mExit->setText(MenuText(tr.Lookup(QStringLiteral("MSG_EXIT"))));
 }
 
+void TfrmMain::ShowRunningTime(qint64 elapsedMs)
+{
+    if (!OnScreen())
+        return;
+    m_runningHeader->ShowRunningTime(elapsedMs);
+    if (m_frmTaskList)
+        m_frmTaskList->ShowRunningTime(elapsedMs);
+    if (m_frmTaskLog)
+        m_frmTaskLog->ShowRunningTime(elapsedMs);
+}
+
+void TfrmMain::CatchUpRunningTime()
+{
+    if (m_timing.TimerRunning() && OnScreen())
+        ShowRunningTime(m_timing.ElapsedNow());
+}
+
 void TfrmMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    CatchUpRunningTime();
     if (m_shown)
         return;
     m_shown = true;
@@ -306,8 +325,6 @@ void TfrmMain::ConnectPanels()
     // A start writes the entry, then the history puts its row on top and the task row runs.
     connect(&m_timing, &TimingSession::Started, history, &TfrmTaskLog::AddRunningTaskLog);
     connect(&m_timing, &TimingSession::Started, tasks, &TfrmTaskList::ShowStartedTask);
-    connect(&m_timing, &TimingSession::Ticked, tasks, &TfrmTaskList::ShowRunningTime);
-    connect(&m_timing, &TimingSession::Ticked, history, &TfrmTaskLog::ShowRunningTime);
     // A stop: the history row takes its end, then the task row adds the run to its total.
     connect(&m_timing, &TimingSession::Stopped, history, &TfrmTaskLog::EndRunningTaskLog);
     connect(&m_timing, &TimingSession::Stopped, tasks, &TfrmTaskList::AddRunningTimeToRow);
@@ -329,6 +346,8 @@ void TfrmMain::changeEvent(QEvent* event)
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (isMinimized() && !(change->oldState() & Qt::WindowMinimized))
         emit WindowMinimized();
+    else if (!isMinimized() && (change->oldState() & Qt::WindowMinimized))
+        CatchUpRunningTime();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event)

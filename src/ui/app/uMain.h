@@ -85,6 +85,11 @@ private:
     // it succeeds or the user, told that the time cannot be saved, discards it (true: the program
     // may end) or, where canStay, cancels (false: the program runs on, the task still timed).
     bool StopTimingForShutdown(bool canStay);
+    // The tick's time for the header and the two grids. A window that cannot be seen is not drawn
+    // each second: it is brought up to date when it shows again.
+    void ShowRunningTime(qint64 elapsedMs);
+    void CatchUpRunningTime();
+    bool OnScreen() const { return isVisible() && !isMinimized(); }
     QMessageBox::StandardButton AskTimeNotSaved(const QString& reason, bool canStay);
     // Keeps the window's place and sizes for the next start, once it has been shown.
     void RememberWindow();

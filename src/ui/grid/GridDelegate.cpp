@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -45,6 +46,20 @@ void DrawPlainText(QPainter* painter, const QRect& rect, Qt::Alignment alignment
 {
     const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
     painter->drawText(rect, int(alignment) | Qt::TextSingleLine, shown);
+}
+
+// The bar's text on one line, ending in "…" when it is wider than the bar, laid out for the painter.
+QStaticText BarText(QPainter* painter, const QString& text, int width)
+{
+    QStaticText laidOut;
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setText(text);
+    laidOut.prepare(painter->transform(), painter->font());
+    if (laidOut.size().width() > width) {
+        laidOut.setText(painter->fontMetrics().elidedText(text, Qt::ElideRight, width));
+        laidOut.prepare(painter->transform(), painter->font());
+    }
+    return laidOut;
 }
 
 } // namespace
@@ -174,9 +189,14 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     painter->fillRect(barRect, colors.bar);
     painter->fillRect(restRect, colors.rest);
 
-    // The text is drawn twice, each time clipped to one part, so that each part shows its own colour.
+    // The text is drawn twice, each time clipped to one part, so that each part shows its own
+    // colour. It is laid out once for both: the running bar is drawn again every second.
     painter->save();
     painter->setFont(CellFont(option, cell));
+    const QStaticText text = BarText(painter, cell.text, inner.width());
+    const QSizeF size = text.size();
+    const QPointF topLeft(
+        inner.left() + (inner.width() - size.width()) / 2, inner.top() + (inner.height() - size.height()) / 2);
     const std::pair<QRect, QColor> parts[] = { { barRect, colors.textOverBar }, { restRect, colors.textOverRest } };
     for (const auto& [part, textColor] : parts) {
         if (part.isEmpty())
@@ -184,7 +204,7 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
         painter->save();
         painter->setClipRect(part, Qt::IntersectClip);
         painter->setPen(textColor);
-        DrawPlainText(painter, inner, Qt::AlignCenter, cell.text);
+        painter->drawStaticText(topLeft, text);
         painter->restore();
     }
     painter->restore();

@@ -28,6 +28,9 @@ struct TaskLogLine {
     TaskLogRow entry;
     QString taskName;
     bool running = false;
+    // End minus start in whole seconds, as milliseconds: worked out once, since the tick reads it
+    // for every row and local times are slow to subtract.
+    qint64 storedMs = 0;
 };
 
 Q_DECLARE_METATYPE(TaskLogLine)

@@ -30,6 +30,11 @@ const QString kRunningEnd = QStringLiteral("-");
 const BarColors kRunningColors{ { 255, 128, 128 }, { 255, 255, 255 }, { 255, 255, 255 }, { 255, 128, 128 } };
 const BarColors kOrdinaryColors{ { 255, 255, 0 }, { 255, 255, 255 }, { 0, 0, 0 }, { 0, 0, 0 } };
 
+qint64 StoredMsOf(const TaskLogRow& entry)
+{
+    return ElapsedMs(entry.start, entry.end) / 1000 * 1000;
+}
+
 } // namespace
 
 TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
@@ -76,7 +81,7 @@ void TfrmTaskLog::LoadTaskLog()
 void TfrmTaskLog::FillRow(int row, const TaskLogRow& entry, const QString& taskName)
 {
     Grid& grid = *gridTaskLog;
-    grid.Model().SetRowData(row, QVariant::fromValue(TaskLogLine{ entry, taskName, false }));
+    grid.Model().SetRowData(row, QVariant::fromValue(TaskLogLine{ entry, taskName, false, StoredMsOf(entry) }));
     grid.SetCell(Name, row, taskName);
     grid.SetBar(Duration, row, 0, DurationText(0), kOrdinaryColors);
     SetTime(Start, row, entry.start);
@@ -122,8 +127,7 @@ void TfrmTaskLog::SetStoredSeconds(int row)
 
 qint64 TfrmTaskLog::StoredMs(int row) const
 {
-    const TaskLogRow entry = LineAt(row).entry;
-    return ElapsedMs(entry.start, entry.end) / 1000 * 1000;
+    return LineAt(row).storedMs;
 }
 
 int TfrmTaskLog::FindTaskLogRow(int entryCode) const
@@ -170,6 +174,7 @@ void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime
         // is a row of its own at the next reload.
         TaskLogLine line = LineAt(row);
         line.entry.end = SplitAtMidnight(line.entry.start, end).first().end;
+        line.storedMs = StoredMsOf(line.entry);
         line.running = false;
         gridTaskLog->Model().SetRowData(row, QVariant::fromValue(line));
         SetTime(End, row, line.entry.end);

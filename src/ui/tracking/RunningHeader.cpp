@@ -11,6 +11,27 @@
 
 #include <algorithm>
 
+namespace {
+
+// The running time takes a new text every second. A label of fixed size takes it without asking
+// the header to lay itself out again, so that only the label is repainted. The size is that of
+// the widest time the font can show.
+void FixSizeForTimes(QLabel* label)
+{
+    const QString shown = label->text();
+    QSize widest;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QString time = DurationText(0);
+        time.replace(QLatin1Char('0'), QLatin1Char(digit));
+        label->setText(time);
+        widest = widest.expandedTo(label->sizeHint());
+    }
+    label->setText(shown);
+    label->setFixedSize(widest);
+}
+
+} // namespace
+
 RunningHeader::RunningHeader(
     const Boxes& boxes, const TimingSession& timing, const AppContext& context, QObject* parent)
     : QObject(parent)
@@ -19,15 +40,18 @@ RunningHeader::RunningHeader(
 {
     connect(&timing, &TimingSession::Started, this, &RunningHeader::ShowRunningHeader);
     connect(&timing, &TimingSession::Stopped, this, &RunningHeader::HideRunningHeader);
-    connect(&timing, &TimingSession::Ticked, this, &RunningHeader::ShowRunningTime);
     connect(&timing, &TimingSession::StopFailed, this, &RunningHeader::ShowStopFailed);
     m_boxes.lblTaskName->installEventFilter(this);
+    FixSizeForTimes(m_boxes.lblDurationTime);
+    m_boxes.lblDurationTime->installEventFilter(this);
 }
 
 bool RunningHeader::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_boxes.lblTaskName && event->type() == QEvent::Resize)
         ShowName();
+    if (watched == m_boxes.lblDurationTime && event->type() == QEvent::FontChange)
+        FixSizeForTimes(m_boxes.lblDurationTime);
     return QObject::eventFilter(watched, event);
 }
 

@@ -11,7 +11,8 @@ struct TRunningTask;
 
 // The main window's header boxes for the running task: its name and its running time, shown
 // while a task is timed and hidden otherwise. After a failed stop the name's caption says so
-// until the task is stopped or another one starts.
+// until the task is stopped or another one starts. The running time comes from the main window,
+// which skips it while the window cannot be seen.
 class RunningHeader : public QObject {
     Q_OBJECT
 public:

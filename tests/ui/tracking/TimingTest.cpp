@@ -72,6 +72,23 @@ struct ReloadSpies {
     QSignalSpy removed, reset, layout, inserted;
 };
 
+// Counts the requests to lay out a widget or any widget inside it.
+struct LayoutRequests : QObject {
+    explicit LayoutRequests(QWidget* root)
+    {
+        root->installEventFilter(this);
+        for (QWidget* child : root->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
 QStringList EntryWrites(TimingWindow& w)
 {
     QSqlQuery query(w.dataBase.Database());
@@ -94,6 +111,8 @@ private slots:
     void switchEndsTheFirstEntryBeforeTheSecondExists();
     void tickRedrawsOnlyTheRunningCells_data();
     void tickRedrawsOnlyTheRunningCells();
+    void unseenWindowIsNotDrawnEachSecond_data();
+    void unseenWindowIsNotDrawnEachSecond();
     void startSwitchAndStopChangeOneRowAndCommitOnce();
     void clicksThatChangeNothing_data();
     void clicksThatChangeNothing();
@@ -191,7 +210,8 @@ void TimingTest::tickRedrawsOnlyTheRunningCells_data()
 }
 
 // Each second only the running row's time and bar change, in the task grid and in the history;
-// every other bar keeps its length and is not written again.
+// every other bar keeps its length and is not written again. The header's time takes its new text
+// without laying the header out again.
 void TimingTest::tickRedrawsOnlyTheRunningCells()
 {
     QFETCH(qint64, timedBefore);
@@ -201,13 +221,54 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     });
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(timedBefore);
+    QCoreApplication::sendPostedEvents();
     QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
     QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
-    w.Tick(kSecond);
+    LayoutRequests headerLayouts(w.Find<QWidget>("panHeader"));
+    const QString before = w.HeaderTime();
+    for (int second = 0; second < 10; ++second) // the widest digits come and go
+        w.Tick(kSecond);
+    QCoreApplication::sendPostedEvents();
 
     const int writeRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"));
-    QCOMPARE(ChangedCells(tasks), QList<QPoint>{ QPoint(TaskCol::Total, writeRow) });
-    QCOMPARE(ChangedCells(history), QList<QPoint>{ QPoint(TaskLogColumns::Duration, 1) });
+    QCOMPARE(ChangedCells(tasks), QList<QPoint>(10, QPoint(TaskCol::Total, writeRow)));
+    QCOMPARE(ChangedCells(history), QList<QPoint>(10, QPoint(TaskLogColumns::Duration, 1)));
+    QVERIFY(w.HeaderTime() != before);
+    QCOMPARE(headerLayouts.count, 0);
+}
+
+void TimingTest::unseenWindowIsNotDrawnEachSecond_data()
+{
+    QTest::addColumn<bool>("minimise"); // or hide, as the tray does
+    QTest::newRow("minimised") << true;
+    QTest::newRow("hidden") << false;
+}
+
+// While the window cannot be seen, the tick writes nothing to the header or the grids; the sign of
+// life is still kept. The window shows the running time again as soon as it is back.
+void TimingTest::unseenWindowIsNotDrawnEachSecond()
+{
+    QFETCH(bool, minimise);
+    const QDateTime start = At(2026, 12, 17, 12, 0, 0);
+    TimingWindow w(start);
+    w.ClickStart(QStringLiteral("Write"));
+    w.Tick(kSecond);
+    QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
+    minimise ? w.Main().showMinimized() : w.Main().hide();
+    for (int second = 0; second < 40; ++second)
+        w.Tick(kSecond);
+
+    QCOMPARE(tasks.count() + history.count(), 0);
+    QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:01"));
+    const auto record = SignOfLifeFile::Read(SignOfLifeFile::PathIn(w.app.Path()));
+    QVERIFY(record && record->LastSeen >= start.addMSecs(SignOfLife::kIntervalMs));
+
+    minimise ? w.Main().showNormal() : w.Main().show();
+    const QString now = QStringLiteral("00:00:41");
+    QCOMPARE(w.HeaderTime(), now);
+    QCOMPARE(w.TaskGrid().Cell(TaskCol::Total, w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"))), now);
+    QCOMPARE(w.HistoryGrid().Cell(TaskLogColumns::Duration, 1), now);
 }
 
 // A start adds one history row, a switch ends one and adds one, a stop ends one; neither grid is
