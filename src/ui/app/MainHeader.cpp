@@ -2,6 +2,7 @@
 
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/TimeLabel.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -17,14 +18,30 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool italic = fals
     return font;
 }
 
-QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour, Qt::Alignment alignment)
+QLabel* NamedLabel(QLabel* label, const char* name, const QFont& font, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour, Qt::Alignment alignment)
+{
+    QLabel* label = NamedLabel(new QLabel(parent), name, font, alignment);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Theme::Css(colour)));
+    return label;
+}
+
+// The running time paints its own background, so that its new text each second repaints nothing
+// beneath it.
+QLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
+{
+    QLabel* label = NamedLabel(new TimeLabel(parent), name, font, Qt::AlignLeft);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
     return label;
 }
 
@@ -123,8 +140,8 @@ MainHeader BuildMainHeader(QWidget* parent)
     boxRow->addWidget(h.panDurationTime, 0, Qt::AlignTop);
     h.lblDuration = HeaderLabel(h.panDurationTime, "lblDuration", labelFont, Theme::kHeaderCaption, Qt::AlignRight);
     h.lblDuration->setText(QStringLiteral("Dutation :"));
-    h.lblDurationTime = HeaderLabel(h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true),
-        Theme::kRunning, Qt::AlignLeft);
+    h.lblDurationTime = TimeHeaderLabel(
+        h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true), Theme::kRunning);
     h.lblDurationTime->setText(QStringLiteral("00:00:00"));
     FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
     return h;

@@ -144,7 +144,8 @@ void GridDelegate::DrawText(
     painter->setFont(CellFont(option, cell));
     painter->setPen(TextColor(option, cell));
     const QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    DrawPlainText(painter, textRect, alignment | Qt::AlignVCenter, cell.text);
+    if (!m_timeGlyphs.Draw(*painter, textRect, alignment, cell.text))
+        DrawPlainText(painter, textRect, alignment | Qt::AlignVCenter, cell.text);
     painter->restore();
 }
 
@@ -193,7 +194,10 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     // colour. It is laid out once for both: the running bar is drawn again every second.
     painter->save();
     painter->setFont(CellFont(option, cell));
-    const QStaticText text = BarText(painter, cell.text, inner.width());
+    std::optional<TimeGlyphs::Placed> time = m_timeGlyphs.Place(painter->font(), cell.text);
+    if (time && time->width > inner.width())
+        time.reset();
+    const QStaticText text = time ? QStaticText() : BarText(painter, cell.text, inner.width());
     const QSizeF size = text.size();
     const QPointF topLeft(
         inner.left() + (inner.width() - size.width()) / 2, inner.top() + (inner.height() - size.height()) / 2);
@@ -204,7 +208,10 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
         painter->save();
         painter->setClipRect(part, Qt::IntersectClip);
         painter->setPen(textColor);
-        painter->drawStaticText(topLeft, text);
+        if (time)
+            m_timeGlyphs.Draw(*painter, inner, Qt::AlignHCenter, *time);
+        else
+            painter->drawStaticText(topLeft, text);
         painter->restore();
     }
     painter->restore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/TimeGlyphs.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
@@ -41,5 +42,7 @@ private:
     void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
 
     QColor m_selectionColor = Theme::kSelection;
+    // The running row's time is drawn anew every second: its glyphs are looked up once.
+    mutable TimeGlyphs m_timeGlyphs;
     QColor m_selectedTextColor;
 };

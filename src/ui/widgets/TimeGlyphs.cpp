@@ -1,0 +1,84 @@
+#include "ui/widgets/TimeGlyphs.h"
+
+#include <QPainter>
+#include <QRectF>
+
+namespace {
+
+constexpr QChar kHeld[] = { u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u':' };
+
+int SlotOf(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    return c == u':' ? 10 : -1;
+}
+
+} // namespace
+
+void TimeGlyphs::Load(const QFont& font)
+{
+    m_font = font;
+    m_loaded = true;
+    m_raw = QRawFont::fromFont(font);
+    if (!m_raw.isValid())
+        return;
+    const QList<quint32> indexes = m_raw.glyphIndexesForString(QString(kHeld, kGlyphs));
+    const QList<QPointF> advances = m_raw.advancesForGlyphIndexes(indexes);
+    if (indexes.size() != kGlyphs || advances.size() != kGlyphs || indexes.contains(0u)) {
+        m_raw = QRawFont(); // a font without these glyphs: the caller draws the text itself
+        return;
+    }
+    for (int i = 0; i < kGlyphs; ++i) {
+        m_indexes[i] = indexes[i];
+        m_advances[i] = advances[i].x();
+    }
+}
+
+std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringView text)
+{
+    if (!m_loaded || font != m_font)
+        Load(font);
+    if (!m_raw.isValid() || text.isEmpty())
+        return std::nullopt;
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+    indexes.reserve(text.size());
+    positions.reserve(text.size());
+    qreal x = 0;
+    for (const QChar c : text) {
+        const int slot = SlotOf(c);
+        if (slot < 0)
+            return std::nullopt;
+        indexes.append(m_indexes[slot]);
+        positions.append(QPointF(x, 0));
+        x += m_advances[slot];
+    }
+    Placed placed;
+    placed.run.setRawFont(m_raw);
+    placed.run.setGlyphIndexes(indexes);
+    placed.run.setPositions(positions);
+    placed.width = x;
+    return placed;
+}
+
+bool TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, QStringView text)
+{
+    const std::optional<Placed> placed = Place(painter.font(), text);
+    if (!placed || placed->width > rect.width())
+        return false;
+    Draw(painter, rect, alignment, *placed);
+    return true;
+}
+
+void TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed) const
+{
+    qreal left = rect.left();
+    if (alignment & Qt::AlignRight)
+        left = rect.right() - placed.width;
+    else if (alignment & Qt::AlignHCenter)
+        left = rect.left() + (rect.width() - placed.width) / 2;
+    const qreal height = m_raw.ascent() + m_raw.descent();
+    const qreal baseline = rect.top() + (rect.height() - height) / 2 + m_raw.ascent();
+    painter.drawGlyphRun(QPointF(left, baseline), placed.run);
+}
