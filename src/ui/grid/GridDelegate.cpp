@@ -198,7 +198,7 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     if (time && time->width > inner.width())
         time.reset();
     const QStaticText text = time ? QStaticText() : BarText(painter, cell.text, inner.width());
-    const QSizeF size = text.size();
+    const QSizeF size = time ? QSizeF() : text.size(); // the size of an unused text would lay it out
     const QPointF topLeft(
         inner.left() + (inner.width() - size.width()) / 2, inner.top() + (inner.height() - size.height()) / 2);
     const std::pair<QRect, QColor> parts[] = { { barRect, colors.textOverBar }, { restRect, colors.textOverRest } };

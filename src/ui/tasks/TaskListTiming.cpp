@@ -54,7 +54,9 @@ void TfrmTaskList::ShowStartedTask(const TRunningTask& running)
 
 void TfrmTaskList::ShowRunningTime(qint64 elapsedMs)
 {
-    ShowDurations(FindTaskRow(m_context.Timing->RunningTask().TaskCode), elapsedMs);
+    const int taskCode = m_context.Timing->RunningTask().TaskCode;
+    if (!ShowRunningBarOnly(taskCode, elapsedMs))
+        ShowDurations(FindTaskRow(taskCode), elapsedMs);
 }
 
 void TfrmTaskList::AddRunningTimeToRow(const TRunningTask& stopped, const QDateTime& end)

@@ -294,16 +294,37 @@ void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
 {
     const int rowCount = gridTaskList->RowCount();
     QVector<qint64> values(rowCount, 0);
-    qint64 maximum = 0;
+    ShownBars shown{ runningRow, rowCount };
     for (int row = 1; row < rowCount; ++row) {
         // The stored total counts whole seconds, as its hidden cell shows it.
-        values[row] = LineAt(row).dayMs / 1000 * 1000 + (row == runningRow ? runningMs : 0);
-        maximum = std::max(maximum, values[row]);
+        const qint64 stored = LineAt(row).dayMs / 1000 * 1000;
+        values[row] = stored + (row == runningRow ? runningMs : 0);
+        if (row == runningRow)
+            shown.runningStoredMs = stored;
+        else
+            shown.othersLongestMs = std::max(shown.othersLongestMs, values[row]);
+        shown.longestMs = std::max(shown.longestMs, values[row]);
     }
     for (int row = 1; row < rowCount; ++row) {
         const BarColors colors = row == runningRow ? RunningBarColors() : BarColors{};
-        gridTaskList->SetBar(TaskCol::Total, row, BarPercent(values[row], maximum), DurationText(values[row]), colors);
+        gridTaskList->SetBar(
+            TaskCol::Total, row, BarPercent(values[row], shown.longestMs), DurationText(values[row]), colors);
     }
+    m_shownBars = shown;
+}
+
+bool TfrmTaskList::ShowRunningBarOnly(int taskCode, qint64 elapsedMs)
+{
+    const ShownBars& shown = m_shownBars;
+    if (shown.runningRow < 1 || shown.rowCount != gridTaskList->RowCount()
+        || LineAt(shown.runningRow).task.code != taskCode)
+        return false;
+    const qint64 value = shown.runningStoredMs + elapsedMs;
+    if (std::max(shown.othersLongestMs, value) != shown.longestMs)
+        return false; // every bar is measured against a new longest
+    gridTaskList->SetBar(
+        TaskCol::Total, shown.runningRow, BarPercent(value, shown.longestMs), DurationText(value), RunningBarColors());
+    return true;
 }
 
 int TfrmTaskList::SelectedCategoryRow() const

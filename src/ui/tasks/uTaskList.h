@@ -89,6 +89,7 @@ private:
     void AppendCategoryRow(const CategoryRow& category);
     TaskLine LineAt(int row) const;
     CategoryRow CategoryAt(int row) const;
+    bool ShowRunningBarOnly(int taskCode, qint64 elapsedMs);
     void EmitTaskChoice();
     void UpdateCategoryButtons();
     void UpdateTaskButtons();
@@ -98,6 +99,15 @@ private:
     bool AskToDelete(const QString& name, const char* questionKey);
 
     AppContext& m_context;
+    // What the last ShowDurations drew. A second that leaves the longest total as it was changes
+    // only the running row's bar.
+    struct ShownBars {
+        int runningRow = -1;
+        int rowCount = 0;
+        qint64 runningStoredMs = 0;
+        qint64 othersLongestMs = 0;
+        qint64 longestMs = 0;
+    } m_shownBars;
     TitleBar* panCategory = nullptr;
     QPushButton* btAddCategory = nullptr;
     QPushButton* btEditCategory = nullptr;

@@ -1,6 +1,7 @@
 #include "support/TimingWindow.h"
 
 #include "core/formats/DateTimeText.h"
+#include "core/tracking/Durations.h"
 #include "core/tracking/SignOfLife.h"
 #include "support/ModalWatcher.h"
 #include "support/StoreFaults.h"
@@ -235,6 +236,16 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     QCOMPARE(ChangedCells(history), QList<QPoint>(10, QPoint(TaskLogColumns::Duration, 1)));
     QVERIFY(w.HeaderTime() != before);
     QCOMPARE(headerLayouts.count, 0);
+
+    // Each bar is measured against the longest total as it stands after the last second.
+    const qint64 write = timedBefore + 10 * kSecond;
+    const qint64 longest = std::max(write, kHour);
+    const int readRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Read"));
+    for (const auto& [row, total] : { std::pair{ writeRow, write }, std::pair{ readRow, kHour } }) {
+        const GridCell* bar = w.TaskGrid().Model().CellAt(TaskCol::Total, row);
+        QCOMPARE(bar->barValue, BarPercent(total, longest));
+        QCOMPARE(bar->text, DurationText(total));
+    }
 }
 
 void TimingTest::unseenWindowIsNotDrawnEachSecond_data()
