@@ -77,7 +77,7 @@ QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
     if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
         throw StoreError(query.lastError().text());
     QStringList names;
-    while (query.next())
+    while (QueryExec::Next(query))
         names << query.value(1).toString();
     if (names.isEmpty())
         throw StoreError(QStringLiteral("no such table: %1").arg(table));
@@ -138,7 +138,7 @@ void FillInstants(QSqlDatabase& db)
                                     "WHERE StartInstant IS NULL OR EndInstant IS NULL")))
         throw StoreError(select.lastError().text());
     std::vector<EntryInstants> entries;
-    while (select.next())
+    while (QueryExec::Next(select))
         entries.push_back(InstantsOf(select.value(0).toInt(), select.value(1).toString(), select.value(2).toString()));
     select.finish();
     if (entries.empty())
