@@ -204,6 +204,11 @@ void TVelorinDataBase::EnsureIndexes()
         { "TaskLog.DAT.TaskSpan",
             "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" "
             "(TaskCode, StartTime, StartInstant, EndInstant)" },
+        // Holds only the entries still without instants (written by an older version), so that the
+        // look for them at every start reads none of the others.
+        { "TaskLog.DAT.NoInstants",
+            "CREATE INDEX \"TaskLog.DAT.NoInstants\" ON \"TaskLog.DAT\" (Code) "
+            "WHERE StartInstant IS NULL OR EndInstant IS NULL" },
     };
     // The indexes of earlier versions are the first columns of the covering ones.
     static const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
