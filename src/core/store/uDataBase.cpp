@@ -112,9 +112,10 @@ void TVelorinDataBase::CheckOnOpen()
     if (QueryExec::FirstValue(check).toInt() != 2)
         throw StoreError(QStringLiteral("The database refused synchronous writes"));
 
-    // The check reads every page once: SQLite's small default cache serves it as well as a large
-    // one, and the file's pages are not all kept in memory after it.
+    // The check reads every page once: a small cache serves it as well as a large one, and the
+    // pages it read last are not kept in memory after it.
     if (CheckDueAtOpen()) {
+        Execute(QStringLiteral("PRAGMA cache_size=-256"));
         RequireIntact();
         m_checkedOn = Clock::Now().date();
     }
