@@ -1,4 +1,5 @@
 #include "core/platform/Clock.h"
+#include "core/platform/FreeMemory.h"
 #include "core/store/Backup.h"
 #include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
@@ -218,6 +219,7 @@ void TVelorinDataBase::EnsureIndexes()
         return QueryExec::FirstValue(query);
     };
     auto drop = [this](const char* name) { Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name))); };
+    bool built = false;
     for (const auto& [name, sql] : kIndexes) {
         const QVariant stored = storedSql(name);
         if (stored.isValid() && stored.toString() == QLatin1String(sql))
@@ -226,6 +228,12 @@ void TVelorinDataBase::EnsureIndexes()
         if (stored.isValid())
             drop(name);
         Execute(QLatin1String(sql));
+        built = true;
+    }
+    // Building read the whole table into the page cache; the session does not need it there.
+    if (built) {
+        Execute(QStringLiteral("PRAGMA shrink_memory"));
+        ReturnFreedMemory();
     }
     for (const char* name : kObsolete)
         if (storedSql(name).isValid())
