@@ -1,6 +1,11 @@
 #include "support/StoreFaults.h"
 
+#include "core/store/uDataBase.h"
+#include "support/StoreTestKit.h"
+
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -82,6 +87,23 @@ bool DamageIndexPage(const QString& databasePath, const QString& indexName)
     counter[3] = char(counter[3] + 1);
     file.seek(24);
     return file.write(counter) == 4;
+}
+
+void LeaveSessionUnclosed(const QString& appPath)
+{
+    const QDir temp(appPath + QStringLiteral("/TEMP"));
+    QMap<QString, QByteArray> kept;
+    {
+        TVelorinDataBase db(UniqueConnectionName());
+        db.OpenSession(appPath);
+        for (const QString& name : temp.entryList(QDir::Files))
+            kept.insert(name, FileBytes(temp.filePath(name)));
+    }
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        QFile file(temp.filePath(it.key()));
+        if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
+            QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
+    }
 }
 
 QByteArray FileBytes(const QString& path)

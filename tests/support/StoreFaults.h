@@ -31,6 +31,10 @@ private:
 // stays readable by a scan; PRAGMA quick_check fails. Returns false when the index has no such page.
 bool DamageIndexPage(const QString& databasePath, const QString& indexName);
 
+// Opens a store on the app folder and leaves behind what a session leaves when the program dies with
+// the store open (a crash, a kill, a power loss): the files it keeps in TEMP while open stay.
+void LeaveSessionUnclosed(const QString& appPath);
+
 // The whole file, for comparing before and after.
 QByteArray FileBytes(const QString& path);
 

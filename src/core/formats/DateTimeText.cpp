@@ -10,17 +10,35 @@ QString ShortDateFormat(const QLocale& locale)
     return format;
 }
 
-// Hours, minutes and seconds as digits, with the locale's clock (12 or 24 hours) and the place of
-// its AM/PM marker; spelled-out forms such as "6시 5분 9초" are too wide for a grid cell.
-QString LongTimeFormat(const QLocale& locale)
+namespace {
+
+QString DigitTimeFormat(const QString& nativeLongFormat)
 {
     static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
-    const QString native = locale.timeFormat(QLocale::LongFormat).remove(quoted);
-    const qsizetype hour = native.indexOf(QLatin1Char('h'));
-    const qsizetype marker = native.indexOf(QRegularExpression(QStringLiteral("[aA]")));
-    if (hour < 0 || marker < 0)
+    static const QRegularExpression marker(QStringLiteral("[aA]"));
+    const QString native = QString(nativeLongFormat).remove(quoted);
+    const qsizetype hourAt = native.indexOf(QLatin1Char('h'));
+    const qsizetype markerAt = native.indexOf(marker);
+    if (hourAt < 0 || markerAt < 0)
         return native.contains(QLatin1String("HH")) ? QStringLiteral("HH:mm:ss") : QStringLiteral("H:mm:ss");
-    return marker < hour ? QStringLiteral("AP h:mm:ss") : QStringLiteral("h:mm:ss AP");
+    return markerAt < hourAt ? QStringLiteral("AP h:mm:ss") : QStringLiteral("h:mm:ss AP");
+}
+
+} // namespace
+
+// Hours, minutes and seconds as digits, with the locale's clock (12 or 24 hours) and the place of
+// its AM/PM marker; spelled-out forms such as "6시 5분 9초" are too wide for a grid cell.
+// A grid asks for it once per cell: the last locale's answer is kept.
+QString LongTimeFormat(const QLocale& locale)
+{
+    thread_local QString lastNative;
+    thread_local QString lastFormat;
+    const QString native = locale.timeFormat(QLocale::LongFormat);
+    if (lastFormat.isEmpty() || native != lastNative) {
+        lastFormat = DigitTimeFormat(native);
+        lastNative = native;
+    }
+    return lastFormat;
 }
 
 QString DateTimeToText(const QDateTime& moment, const QLocale& locale)

@@ -40,7 +40,7 @@ QHash<int, QString> NamesByCode(QSqlDatabase& db, const QString& sql)
         throw StoreError(query.lastError().text());
     QueryExec::Run(query);
     QHash<int, QString> names;
-    while (query.next())
+    while (QueryExec::Next(query))
         names.insert(query.value(0).toInt(), query.value(1).toString());
     return names;
 }
@@ -54,7 +54,7 @@ QVector<CategoryRow> TVelorinDataBase::ReadCategories(const QString& sql)
     const int code = Column(query, "Code"), selected = Column(query, "Selected"), name = Column(query, "CategoryName"),
               sortOrder = Column(query, "SortOrder"), fontColor = Column(query, "FontColor");
     QVector<CategoryRow> rows;
-    while (query.next())
+    while (QueryExec::Next(query))
         rows.append({ query.value(code).toInt(), query.value(selected).toBool(), query.value(name).toString(),
             query.value(sortOrder).toInt(), query.value(fontColor).toString() });
     query.finish();
@@ -67,7 +67,7 @@ QVector<TaskRow> TVelorinDataBase::ReadTasks(QSqlQuery& query)
     const int code = Column(query, "Code"), name = Column(query, "TaskName"),
               categoryCode = Column(query, "CategoryCode"), sortOrder = Column(query, "SortOrder");
     QVector<TaskRow> rows;
-    while (query.next())
+    while (QueryExec::Next(query))
         rows.append({ query.value(code).toInt(), query.value(name).toString(), query.value(categoryCode).toInt(),
             query.value(sortOrder).toInt() });
     query.finish();
@@ -116,7 +116,7 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
     query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
     QueryExec::Run(query);
     QVector<TaskLogRow> rows;
-    while (query.next())
+    while (QueryExec::Next(query))
         rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
             DbTime::StoredMoment(query.value(5), query.value(3)),
             DbTime::StoredMoment(query.value(6), query.value(4)) });
@@ -143,7 +143,7 @@ QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDa
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<TaskTotal> rows;
-    while (query.next())
+    while (QueryExec::Next(query))
         rows.append({ query.value(0).toInt(), query.value(1).toString(), query.value(2).toLongLong() });
     query.finish();
     return rows;
@@ -163,7 +163,7 @@ QVector<DayTotal> TVelorinDataBase::TaskDayTotals(int taskCode, const QDate& fir
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<DayTotal> rows;
-    while (query.next())
+    while (QueryExec::Next(query))
         rows.append({ QDate::fromString(query.value(0).toString(), Qt::ISODate), query.value(1).toLongLong() });
     query.finish();
     return rows;
@@ -189,7 +189,7 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
     BindDaySpan(query, firstDay, lastDay);
     QueryExec::Run(query);
     QVector<ExportRow> rows;
-    while (query.next()) {
+    while (QueryExec::Next(query)) {
         const auto task = taskNames.constFind(query.value(0).toInt());
         const auto project = projectNames.constFind(query.value(1).toInt());
         if (task == taskNames.cend() || project == projectNames.cend())

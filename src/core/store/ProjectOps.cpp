@@ -94,7 +94,7 @@ QHash<int, QString> TVelorinDataBase::CategoryFontColors()
     QSqlQuery& query = Prepared(QStringLiteral("Select Code, FontColor From \"Category.DAT\""));
     QueryExec::Run(query);
     QHash<int, QString> colors;
-    while (query.next())
+    while (QueryExec::Next(query))
         colors.insert(query.value(0).toInt(), query.value(1).toString());
     query.finish();
     return colors;

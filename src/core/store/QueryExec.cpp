@@ -42,22 +42,35 @@ QString DatabaseFileOf(const QSqlQuery& query)
     return {};
 }
 
+[[noreturn]] void Fail(QSqlQuery& query)
+{
+    const StoreError error(query.lastError(), WhatFailed(query.lastQuery()), DatabaseFileOf(query));
+    query.finish();
+    throw error;
+}
+
 } // namespace
 
 void QueryExec::Run(QSqlQuery& query)
 {
-    if (!query.exec()) {
-        const StoreError error(query.lastError(), WhatFailed(query.lastQuery()), DatabaseFileOf(query));
-        query.finish();
-        throw error;
-    }
+    if (!query.exec())
+        Fail(query);
+}
+
+bool QueryExec::Next(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    if (query.lastError().isValid())
+        Fail(query);
+    return false;
 }
 
 QVariant QueryExec::FirstValue(QSqlQuery& query)
 {
     Run(query);
     QVariant value;
-    if (query.next())
+    if (Next(query))
         value = query.value(0);
     query.finish();
     return value;

@@ -8,6 +8,10 @@ namespace QueryExec {
 
 void Run(QSqlQuery& query);
 
+// The next row of a query that ran; false after the last one. A row that cannot be read (a
+// damaged page met halfway through) throws, rather than ending the rows early.
+bool Next(QSqlQuery& query);
+
 // Runs the query and returns the first column of its first row, or an invalid value with no row.
 QVariant FirstValue(QSqlQuery& query);
 

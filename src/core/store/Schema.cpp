@@ -1,4 +1,5 @@
 #include "core/platform/Clock.h"
+#include "core/platform/FreeMemory.h"
 #include "core/store/Backup.h"
 #include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
@@ -77,7 +78,7 @@ QStringList ColumnsOf(QSqlDatabase& db, const QString& table)
     if (!query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table)))
         throw StoreError(query.lastError().text());
     QStringList names;
-    while (query.next())
+    while (QueryExec::Next(query))
         names << query.value(1).toString();
     if (names.isEmpty())
         throw StoreError(QStringLiteral("no such table: %1").arg(table));
@@ -138,7 +139,7 @@ void FillInstants(QSqlDatabase& db)
                                     "WHERE StartInstant IS NULL OR EndInstant IS NULL")))
         throw StoreError(select.lastError().text());
     std::vector<EntryInstants> entries;
-    while (select.next())
+    while (QueryExec::Next(select))
         entries.push_back(InstantsOf(select.value(0).toInt(), select.value(1).toString(), select.value(2).toString()));
     select.finish();
     if (entries.empty())
@@ -204,6 +205,11 @@ void TVelorinDataBase::EnsureIndexes()
         { "TaskLog.DAT.TaskSpan",
             "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" "
             "(TaskCode, StartTime, StartInstant, EndInstant)" },
+        // Holds only the entries still without instants (written by an older version), so that the
+        // look for them at every start reads none of the others.
+        { "TaskLog.DAT.NoInstants",
+            "CREATE INDEX \"TaskLog.DAT.NoInstants\" ON \"TaskLog.DAT\" (Code) "
+            "WHERE StartInstant IS NULL OR EndInstant IS NULL" },
     };
     // The indexes of earlier versions are the first columns of the covering ones.
     static const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
@@ -213,6 +219,7 @@ void TVelorinDataBase::EnsureIndexes()
         return QueryExec::FirstValue(query);
     };
     auto drop = [this](const char* name) { Execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(name))); };
+    bool built = false;
     for (const auto& [name, sql] : kIndexes) {
         const QVariant stored = storedSql(name);
         if (stored.isValid() && stored.toString() == QLatin1String(sql))
@@ -221,6 +228,12 @@ void TVelorinDataBase::EnsureIndexes()
         if (stored.isValid())
             drop(name);
         Execute(QLatin1String(sql));
+        built = true;
+    }
+    // Building read the whole table into the page cache; the session does not need it there.
+    if (built) {
+        Execute(QStringLiteral("PRAGMA shrink_memory"));
+        ReturnFreedMemory();
     }
     for (const char* name : kObsolete)
         if (storedSql(name).isValid())

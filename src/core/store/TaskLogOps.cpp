@@ -157,7 +157,7 @@ QHash<int, qint64> TVelorinDataBase::TaskDurations(const QDateTime& first, const
     query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
     QueryExec::Run(query);
     QHash<int, qint64> durations;
-    while (query.next())
+    while (QueryExec::Next(query))
         durations.insert(query.value(0).toInt(), query.value(1).toLongLong());
     query.finish();
     return durations;

@@ -30,7 +30,7 @@ std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskL
         throw StoreError(query.lastError().text());
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
     QueryExec::Run(query);
-    if (!query.next())
+    if (!QueryExec::Next(query))
         return std::nullopt;
     return TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
         DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)) };

@@ -7,7 +7,9 @@
 #include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -60,6 +62,7 @@ void TVelorinDataBase::CloseSession()
         m_db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
     }
+    UnmarkSessionOpen();
 }
 
 void TVelorinDataBase::OpenSession(const QString& appPath)
@@ -70,11 +73,13 @@ void TVelorinDataBase::OpenSession(const QString& appPath)
 void TVelorinDataBase::OpenSession(const AppFolders& folders)
 {
     CloseSession();
+    m_checkedOn = QDate();
     m_dataFolder = folders.DataRoot + QStringLiteral("/DATA");
     const QString temp = folders.TempRoot + QStringLiteral("/TEMP");
     MakeFolder(m_dataFolder);
     MakeFolder(folders.SetupRoot + QStringLiteral("/SETUP"));
     MakeFolder(temp);
+    m_openMarker = temp + QLatin1Char('/') + DatabaseFileName() + QStringLiteral(".open");
     // SQLite keeps its temporary files in the folder this variable names.
     qputenv("SQLITE_TMPDIR", QFile::encodeName(temp));
     const QString file = QDir::toNativeSeparators(DatabasePath());
@@ -91,6 +96,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
         if (!m_db.open())
             throw ErrorOf(m_db.lastError());
         CheckOnOpen();
+        MarkSessionOpen();
     } catch (const StoreError& error) {
         CloseSession();
         throw StoreError(
@@ -102,14 +108,20 @@ void TVelorinDataBase::CheckOnOpen()
 {
     Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
-    // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
-    // overview's queries, which then run in two thirds of the time.
-    Execute(QStringLiteral("PRAGMA cache_size=-16384"));
     QSqlQuery& check = Prepared(QStringLiteral("PRAGMA synchronous"));
     if (QueryExec::FirstValue(check).toInt() != 2)
         throw StoreError(QStringLiteral("The database refused synchronous writes"));
 
-    RequireIntact();
+    // The check reads every page once: a small cache serves it as well as a large one, and the
+    // pages it read last are not kept in memory after it.
+    if (CheckDueAtOpen()) {
+        Execute(QStringLiteral("PRAGMA cache_size=-256"));
+        RequireIntact();
+        m_checkedOn = Clock::Now().date();
+    }
+    // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
+    // overview's queries, which then run in two thirds of the time.
+    Execute(QStringLiteral("PRAGMA cache_size=-16384"));
     // A lock held by another program shows here, while the start-up wait applies, rather than at
     // the first command; so does a file that cannot be written.
     Execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -131,15 +143,45 @@ void TVelorinDataBase::RequireIntact()
         throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
 }
 
-void TVelorinDataBase::BackUpIfDue()
+bool TVelorinDataBase::CheckDueAtOpen() const
+{
+    return QFile::exists(m_openMarker) || !BackupTakenToday();
+}
+
+// A marker that cannot be written costs only the check after a crash: the open goes on.
+void TVelorinDataBase::MarkSessionOpen()
+{
+    QFile marker(m_openMarker);
+    m_markedOpen = marker.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && marker.write(QByteArray::number(QCoreApplication::applicationPid())) >= 0;
+}
+
+void TVelorinDataBase::UnmarkSessionOpen()
+{
+    if (m_markedOpen)
+        QFile::remove(m_openMarker);
+    m_markedOpen = false;
+}
+
+bool TVelorinDataBase::BackupTakenToday() const
 {
     const QDate today = Clock::Now().date();
     for (const QString& copy : Backup::Copies(DatabasePath()))
         if (Backup::TakenAt(copy).date() == today)
-            return;
+            return true;
+    return false;
+}
+
+void TVelorinDataBase::BackUpIfDue()
+{
+    if (BackupTakenToday())
+        return;
+    const bool checkedToday = m_checkedOn == Clock::Now().date();
+    m_checkedOn = QDate();
     // A damaged file is not copied: it would push a sound copy out of the seven kept.
     try {
-        RequireIntact();
+        if (!checkedToday)
+            RequireIntact();
     } catch (const StoreError& error) {
         throw StoreError(QStringLiteral("No backup was taken of the database %1: %2")
                              .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),

@@ -3,6 +3,7 @@
 #include "core/store/NameRule.h"
 #include "core/store/StoreRows.h"
 
+#include <QDate>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -28,10 +29,16 @@ public:
     static QString DatabaseFileName() { return QStringLiteral("Velorin.db"); }
 
     // Creates a missing DATA, SETUP or TEMP folder under its root, opens the database in DATA
-    // (rollback journal, synchronous=FULL, temporary files in TEMP), checks it with
-    // PRAGMA quick_check, makes sure it can be written and creates any missing table. A lock held
-    // by another program is waited for up to the start-up wait. Failures throw a StoreError that
-    // names the file and says whether it was Locked or Damaged; the session is then closed.
+    // (rollback journal, synchronous=FULL, temporary files in TEMP), makes sure it can be written
+    // and creates any missing table. A lock held by another program is waited for up to the
+    // start-up wait. Failures throw a StoreError that names the file and says whether it was
+    // Locked or Damaged; the session is then closed.
+    //
+    // The whole file is checked with PRAGMA quick_check only when damage is likeliest or a backup
+    // is due: when no backup was taken today (the day's backup then needs no second check), or
+    // when the last session did not close the store (a crash, a kill, a power loss), which the
+    // open-session marker in TEMP left behind tells. Otherwise SQLite reports the damaged pages
+    // it meets as errors of the commands that read them.
     void OpenSession(const AppFolders& folders);
     // Every folder beside the program in appPath.
     void OpenSession(const QString& appPath);
@@ -44,7 +51,7 @@ public:
     bool IsOpen() const;
 
     // Backups in DATA/backup (see Backup.h). Takes today's copy unless one was taken today; a file
-    // that fails PRAGMA quick_check is not copied (StoreError).
+    // that fails PRAGMA quick_check (run at the open, or here) is not copied (StoreError).
     void BackUpIfDue();
     // The newest copy, or an empty text.
     QString NewestBackup() const;
@@ -123,6 +130,10 @@ private:
     void RequireOpen() const;
     bool TableExists(const QString& table);
     void CheckOnOpen();
+    bool CheckDueAtOpen() const;
+    bool BackupTakenToday() const;
+    void MarkSessionOpen();
+    void UnmarkSessionOpen();
     // Throws a Damaged StoreError when PRAGMA quick_check finds fault with the file.
     void RequireIntact();
     bool UpgradeNeeded();
@@ -141,6 +152,10 @@ private:
 
     QString m_connectionName;
     QString m_dataFolder;
+    QString m_openMarker;
+    bool m_markedOpen = false;
+    // The day the open's check passed: the day's first backup, taken next, needs no second one.
+    QDate m_checkedOn;
     QSqlDatabase m_db;
     int m_busyTimeoutMs = 1500;
     int m_startupWaitMs = 5000;

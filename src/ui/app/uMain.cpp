@@ -170,6 +170,7 @@ void TfrmMain::BuildLayout()
     pageTaskLog->addTab(tabTaskHistory, QStringLiteral("Task History"));
     pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
     pageTaskLog->setCurrentIndex(0);
+    connect(pageTaskLog, &QTabWidget::currentChanged, this, &TfrmMain::BuildOverviewOnFirstShow);
 
     Splitter1->setStretchFactor(1, 1);
     setCentralWidget(central);
@@ -265,7 +266,6 @@ void TfrmMain::FormShow()
         AskAboutUnexpectedEnd();
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
-        m_frmTaskChart->InitOverview();
         m_windowMemory->RestoreParts();
     });
     if (!ok) {
@@ -308,14 +308,23 @@ void TfrmMain::BuildPanels()
 
     delete m_frmTaskList;
     delete m_frmTaskLog;
-    delete m_frmTaskChart;
     m_frmTaskList = PlacePanel(panTaskList, new TfrmTaskList(m_context, panTaskList));
     m_frmTaskLog = PlacePanel(panTaskLog, new TfrmTaskLog(m_context, panTaskLog));
-    m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
     ConnectPanels();
 
     m_setupInfo = ReadSetup(SetupFilePath(m_context.Folders.SetupRoot));
     m_context.DataBase->UpgradeTables();
+}
+
+// The overview is built when its tab is first shown: most starts never open it.
+void TfrmMain::BuildOverviewOnFirstShow(int tabIndex)
+{
+    if (m_frmTaskChart || pageTaskLog->widget(tabIndex) != tabTaskChart)
+        return;
+    Guarded([this] {
+        m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
+        m_frmTaskChart->InitOverview();
+    });
 }
 
 void TfrmMain::ConnectPanels()

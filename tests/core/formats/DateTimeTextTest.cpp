@@ -9,6 +9,7 @@ private slots:
     void readsBackToTheSecond_data();
     void readsBackToTheSecond();
     void midnightIsTheDateAlone();
+    void eachLocaleKeepsItsOwnClock();
 };
 
 void DateTimeTextTest::readsBackToTheSecond_data()
@@ -47,6 +48,23 @@ void DateTimeTextTest::midnightIsTheDateAlone()
     QCOMPARE(TextToDateTime(QStringLiteral("12/17/2026"), loc), midnight);
     QCOMPARE(
         DateTimeToText(QDateTime(QDate(2026, 12, 17), QTime(13, 5, 9)), loc), QStringLiteral("12/17/2026 1:05:09 PM"));
+}
+
+// The time format is worked out once per locale: the next locale must not get the last one's clock.
+void DateTimeTextTest::eachLocaleKeepsItsOwnClock()
+{
+    const QTime afternoon(13, 5, 9);
+    const QList<std::pair<QString, QString>> expected{
+        { QStringLiteral("en_US"), QStringLiteral("1:05:09 PM") },
+        { QStringLiteral("de_DE"), QStringLiteral("13:05:09") },
+        { QStringLiteral("ko_KR"), QStringLiteral("오후 1:05:09") },
+        { QStringLiteral("en_GB"), QStringLiteral("13:05:09") },
+        { QStringLiteral("en_US"), QStringLiteral("1:05:09 PM") },
+    };
+    for (const auto& [name, text] : expected) {
+        const QLocale locale(name);
+        QCOMPARE(locale.toString(afternoon, LongTimeFormat(locale)), text);
+    }
 }
 
 QTEST_GUILESS_MAIN(DateTimeTextTest)

@@ -128,6 +128,50 @@ private slots:
         QCOMPARE(FileBytes(filled.DbPath()), damaged); // reported, not touched
     }
 
+    // The whole file is read at open only before the day's first backup or after a session that
+    // never closed the store; other opens leave a damaged page to the commands that meet it.
+    void damageIsLookedForAtOpenOnlyWhenDue_data()
+    {
+        QTest::addColumn<bool>("backupToday");
+        QTest::addColumn<bool>("leftOpen");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("the day's first open") << false << false << true;
+        QTest::newRow("the day's first open after a crash") << false << true << true;
+        QTest::newRow("a crash after today's backup") << true << true << true;
+        QTest::newRow("closed cleanly after today's backup") << true << false << false;
+    }
+
+    void damageIsLookedForAtOpenOnlyWhenDue()
+    {
+        QFETCH(bool, backupToday);
+        QFETCH(bool, leftOpen);
+        QFETCH(bool, checked);
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled;
+        if (!backupToday)
+            clock.Set(At(2026, 4, 30, 8));
+        filled.store.db().BackUpIfDue();
+        clock.Set(At(2026, 5, 1, 9));
+        filled.store.Close();
+        if (leftOpen)
+            LeaveSessionUnclosed(filled.store.app().Path());
+        QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s));
+
+        TVelorinDataBase db(UniqueConnectionName());
+        const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
+        QCOMPARE(failure.kind == StoreError::Kind::Damaged, checked);
+        QCOMPARE(db.IsOpen(), !checked);
+        if (checked)
+            return;
+        StoreError::Kind readKind = StoreError::Kind::Other;
+        try {
+            db.TaskLogsStartingFrom(At(2026, 1, 1));
+        } catch (const StoreError& error) {
+            readKind = error.ErrorKind();
+        }
+        QCOMPARE(readKind, StoreError::Kind::Damaged); // the history's read meets the page
+    }
+
     void restorePutsTheNewestBackBesideTheDamagedFile()
     {
         FakeClock clock(At(2026, 3, 1, 9));

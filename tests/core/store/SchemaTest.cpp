@@ -191,7 +191,7 @@ private slots:
         db.UpgradeTables();
 
         QCOMPARE(ColumnOf(db, u"SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"_s),
-            QVariantList({ u"TaskLog.DAT.Span"_s, u"TaskLog.DAT.TaskSpan"_s }));
+            QVariantList({ u"TaskLog.DAT.NoInstants"_s, u"TaskLog.DAT.Span"_s, u"TaskLog.DAT.TaskSpan"_s }));
         for (const QString& read :
             { u"SELECT SUM(EndInstant - StartInstant) FROM \"TaskLog.DAT\" WHERE TaskCode=1 AND StartTime "
               u"BETWEEN '2026-01-01' AND '2026-12-31'"_s,
@@ -204,6 +204,32 @@ private slots:
                 steps << query.value(3).toString();
             QVERIFY2(steps.join(u" | "_s).contains(u"COVERING INDEX"_s), qPrintable(steps.join(u" | "_s)));
         }
+    }
+
+    // Every start looks for entries without instants; an older version of the program, which
+    // writes none, may have added some since. The look reads only those entries.
+    void entriesAddedWithoutInstantsAreFoundByTheirIndex()
+    {
+        StoreUnderTest store;
+        store.db().UpgradeTables();
+        store.db().InsertTaskLog(
+            1, 1, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+        QVERIFY(ExecSql(store.db(),
+            u"INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime) "
+            u"VALUES (1, 1, '2026-03-03 09:00:00.000', '2026-03-03 09:30:00.000')"_s));
+        QSqlQuery plan(store.db().Database());
+        QVERIFY(plan.exec(u"EXPLAIN QUERY PLAN SELECT Code, StartTime, EndTime FROM \"TaskLog.DAT\" "
+                          u"WHERE StartInstant IS NULL OR EndInstant IS NULL"_s));
+        QVERIFY(plan.next());
+        QVERIFY2(plan.value(3).toString().contains(u"USING INDEX TaskLog.DAT.NoInstants"_s),
+            qPrintable(plan.value(3).toString()));
+        plan.finish();
+
+        store.Reopen();
+        store.db().UpgradeTables();
+        QCOMPARE(
+            ColumnOf(store.db(), u"SELECT (EndInstant - StartInstant) / 1000 FROM \"TaskLog.DAT\" ORDER BY Code"_s),
+            QVariantList({ 3600, 1800 }));
     }
 
     void readOnlyFileReadsButRefusesWrites()

@@ -2,12 +2,14 @@
 #include "core/platform/UrlOpener.h"
 #include "core/settings/WebAddresses.h"
 #include "core/store/uDataBase.h"
+#include "support/FakeClock.h"
 #include "support/ModalWatcher.h"
 #include "support/TempAppFolder.h"
 #include "ui/app/uMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QTabWidget>
@@ -57,6 +59,7 @@ void MainWindowTest::initTestCase()
 
 void MainWindowTest::firstShowBuildsEverything()
 {
+    FakeClock clock(QDateTime(QDate(2026, 3, 5), QTime(9, 0))); // a Thursday
     ShownMainWindow main;
     QVERIFY(!main.window.ShowFailed());
     QCOMPARE(main.window.windowTitle(), QStringLiteral("Velorin v1.3"));
@@ -64,12 +67,17 @@ void MainWindowTest::firstShowBuildsEverything()
     QVERIFY(main.dataBase.IsOpen());
     QVERIFY(main.Find<QWidget>("frmTaskList"));
     QVERIFY(main.Find<QWidget>("frmTaskLog"));
-    QVERIFY(main.Find<QWidget>("frmTaskChart"));
     QVERIFY(main.Find<QWidget>("panTaskList")->isAncestorOf(main.Find<QWidget>("frmTaskList")));
     QVERIFY(!main.Find<QWidget>("panTaskName")->isVisible());
     QVERIFY(!main.Find<QWidget>("panDurationTime")->isVisible());
     QCOMPARE(main.Find<QTabWidget>("pageTaskLog")->currentIndex(), 0);
     QVERIFY(QFile::exists(main.app.File(QStringLiteral("DATA/Velorin.db"))));
+
+    // The overview waits for its tab, then starts at this week's Monday.
+    QVERIFY(!main.Find<QWidget>("frmTaskChart"));
+    main.Find<QTabWidget>("pageTaskLog")->setCurrentIndex(1);
+    QVERIFY(main.Find<QWidget>("panTaskChart")->isAncestorOf(main.Find<QWidget>("frmTaskChart")));
+    QCOMPARE(main.Find<QDateEdit>("dpDate1")->date(), QDate(2026, 3, 2));
 }
 
 void MainWindowTest::builtInTextsWithoutLanguageFile()

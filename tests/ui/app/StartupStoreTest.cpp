@@ -7,6 +7,7 @@
 
 #include "core/AppContext.h"
 #include "core/platform/Autostart.h"
+#include "core/platform/Clock.h"
 #include "core/settings/IniDocument.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
@@ -50,12 +51,15 @@ struct StartupFixture {
     QString DbPath() const { return app.File(u"DATA/Velorin.db"_s); }
     QString NativeDbPath() const { return QDir::toNativeSeparators(DbPath()); }
     int Entries() { return ColumnOf(dataBase, u"Select count(*) From \"TaskLog.DAT\""_s).value(0).toInt(); }
-    // Takes a backup of the database as it is now, then adds entries after it.
+    // Takes yesterday's backup of the database as it is now, then adds entries after it.
     void BackUpThenAdd(int entries)
     {
+        const QDateTime now = Clock::Now();
+        clock.Set(now.addDays(-1));
         TVelorinDataBase db(UniqueConnectionName());
         db.OpenSession(app.Path());
         db.BackUpIfDue();
+        clock.Set(now);
         for (int i = 0; i < entries; ++i)
             db.InsertTaskLog(1, 1, At(2025, 1, 1).addSecs(i * 60), At(2025, 1, 1).addSecs(i * 60 + 30));
     }
@@ -171,10 +175,16 @@ private slots:
         QCOMPARE(f.Entries(), 300); // the backup's, without the 5 added after it
     }
 
+    // Today's backup is taken, but the last session ended with the store open: the file is checked.
     void damagedFileKeptWhenTheUserSaysNo()
     {
         StartupFixture f;
-        f.BackUpThenAdd(0);
+        { // today's backup
+            TVelorinDataBase db(UniqueConnectionName());
+            db.OpenSession(f.app.Path());
+            db.BackUpIfDue();
+        }
+        LeaveSessionUnclosed(f.app.Path());
         QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
         const QByteArray damaged = FileBytes(f.DbPath());
         ModalWatcher boxes;
