@@ -52,7 +52,9 @@ done
 IFS=, read -r -a sizes <<<"$entries"
 for size in "${sizes[@]}"; do
   store=$stores/$size-$(date +%F)/DATA/Velorin.db
-  if [ ! -d "$(dirname "$store")/backup" ]; then
+  # A store seeded by an older build may lack what the program adds at its first start (an index):
+  # every timed start would then build it.
+  if [ ! -d "$(dirname "$store")/backup" ] || [ "$build/bench/velorin_seed_store" -nt "$store" ]; then
     rm -rf "$stores/$size-"*
     "$build/bench/velorin_seed_store" "$size" 5 "$(dirname "$(dirname "$store")")"
   fi

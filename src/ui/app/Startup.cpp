@@ -11,6 +11,7 @@
 #include "core/store/Backup.h"
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
+#include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
@@ -154,6 +155,7 @@ int RunVelorin(int argc, char** argv)
     if (!instanceLock.TryAcquire())
         return 0;
     PinLocalTimeZone();
+    PreferImagesInRequests();
 
     VelorinApplication app(argc, argv);
     const AppFolders folders = AppFoldersFor(QCoreApplication::applicationDirPath());
