@@ -140,13 +140,26 @@ void TfrmTaskLog::ShowDurations(int runningRow, qint64 runningMs)
 {
     const int rowCount = gridTaskLog->RowCount();
     std::vector<qint64> durations(rowCount, 0);
-    qint64 longest = 0;
+    LongestBars shown(runningRow, rowCount);
     for (int row = 1; row < rowCount; ++row) {
-        durations[row] = StoredMs(row) + (row == runningRow ? runningMs : 0);
-        longest = std::max(longest, durations[row]);
+        const qint64 stored = StoredMs(row);
+        durations[row] = stored + (row == runningRow ? runningMs : 0);
+        shown.Add(durations[row], row == runningRow, stored);
     }
     for (int row = 1; row < rowCount; ++row)
-        ShowDuration(row, durations[row], longest, row == runningRow);
+        ShowDuration(row, durations[row], shown.LongestMs(), row == runningRow);
+    m_shownBars = shown;
+}
+
+bool TfrmTaskLog::ShowRunningBarOnly(int entryCode, qint64 elapsedMs)
+{
+    const int row = m_shownBars.RunningRow();
+    if (row < 1 || row >= gridTaskLog->RowCount() || LineAt(row).entry.code != entryCode)
+        return false;
+    const std::optional<qint64> total = m_shownBars.RunningOnly(gridTaskLog->RowCount(), elapsedMs);
+    if (total)
+        ShowDuration(row, *total, m_shownBars.LongestMs(), true);
+    return total.has_value();
 }
 
 // A bar written as it is redraws nothing: the tick comes every second, and most rows stay as they are.
@@ -186,7 +199,9 @@ void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime
 
 void TfrmTaskLog::ShowRunningTime(qint64 elapsedMs)
 {
-    ShowDurations(FindTaskLogRow(m_context.Timing->RunningTask().TaskLogCode), elapsedMs);
+    const int entryCode = m_context.Timing->RunningTask().TaskLogCode;
+    if (!ShowRunningBarOnly(entryCode, elapsedMs))
+        ShowDurations(FindTaskLogRow(entryCode), elapsedMs);
 }
 
 void TfrmTaskLog::SetTaskChoice(const TaskChoice& choice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tracking/TaskChoice.h"
+#include "ui/grid/LongestBars.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -54,12 +55,14 @@ private:
     // The stored end minus the stored start, to the millisecond, the fraction then dropped.
     void SetStoredSeconds(int row);
     qint64 StoredMs(int row) const;
+    bool ShowRunningBarOnly(int entryCode, qint64 elapsedMs);
     void ShowDuration(int row, qint64 ms, qint64 longestMs, bool running);
     // After the dialog or a delete has changed the store.
     void ReloadAll();
 
     AppContext& m_context;
     TaskChoice m_taskChoice;
+    LongestBars m_shownBars; // as the last ShowDurations drew them
     TitleBar* panTitle = nullptr;
     QPushButton* btAddTaskLog = nullptr;
     QPushButton* btEditTaskLog = nullptr;

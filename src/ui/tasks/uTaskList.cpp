@@ -294,36 +294,31 @@ void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
 {
     const int rowCount = gridTaskList->RowCount();
     QVector<qint64> values(rowCount, 0);
-    ShownBars shown{ runningRow, rowCount };
+    LongestBars shown(runningRow, rowCount);
     for (int row = 1; row < rowCount; ++row) {
         // The stored total counts whole seconds, as its hidden cell shows it.
         const qint64 stored = LineAt(row).dayMs / 1000 * 1000;
         values[row] = stored + (row == runningRow ? runningMs : 0);
-        if (row == runningRow)
-            shown.runningStoredMs = stored;
-        else
-            shown.othersLongestMs = std::max(shown.othersLongestMs, values[row]);
-        shown.longestMs = std::max(shown.longestMs, values[row]);
+        shown.Add(values[row], row == runningRow, stored);
     }
     for (int row = 1; row < rowCount; ++row) {
         const BarColors colors = row == runningRow ? RunningBarColors() : BarColors{};
         gridTaskList->SetBar(
-            TaskCol::Total, row, BarPercent(values[row], shown.longestMs), DurationText(values[row]), colors);
+            TaskCol::Total, row, BarPercent(values[row], shown.LongestMs()), DurationText(values[row]), colors);
     }
     m_shownBars = shown;
 }
 
 bool TfrmTaskList::ShowRunningBarOnly(int taskCode, qint64 elapsedMs)
 {
-    const ShownBars& shown = m_shownBars;
-    if (shown.runningRow < 1 || shown.rowCount != gridTaskList->RowCount()
-        || LineAt(shown.runningRow).task.code != taskCode)
+    const int row = m_shownBars.RunningRow();
+    if (row < 1 || row >= gridTaskList->RowCount() || LineAt(row).task.code != taskCode)
         return false;
-    const qint64 value = shown.runningStoredMs + elapsedMs;
-    if (std::max(shown.othersLongestMs, value) != shown.longestMs)
-        return false; // every bar is measured against a new longest
+    const std::optional<qint64> total = m_shownBars.RunningOnly(gridTaskList->RowCount(), elapsedMs);
+    if (!total)
+        return false;
     gridTaskList->SetBar(
-        TaskCol::Total, shown.runningRow, BarPercent(value, shown.longestMs), DurationText(value), RunningBarColors());
+        TaskCol::Total, row, BarPercent(*total, m_shownBars.LongestMs()), DurationText(*total), RunningBarColors());
     return true;
 }
 

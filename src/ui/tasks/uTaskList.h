@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tracking/TaskChoice.h"
+#include "ui/grid/LongestBars.h"
 
 #include <QDateTime>
 #include <QVector>
@@ -99,15 +100,7 @@ private:
     bool AskToDelete(const QString& name, const char* questionKey);
 
     AppContext& m_context;
-    // What the last ShowDurations drew. A second that leaves the longest total as it was changes
-    // only the running row's bar.
-    struct ShownBars {
-        int runningRow = -1;
-        int rowCount = 0;
-        qint64 runningStoredMs = 0;
-        qint64 othersLongestMs = 0;
-        qint64 longestMs = 0;
-    } m_shownBars;
+    LongestBars m_shownBars; // as the last ShowDurations drew them
     TitleBar* panCategory = nullptr;
     QPushButton* btAddCategory = nullptr;
     QPushButton* btEditCategory = nullptr;

@@ -246,6 +246,12 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
         QCOMPARE(bar->barValue, BarPercent(total, longest));
         QCOMPARE(bar->text, DurationText(total));
     }
+    // The history: the running entry first, then Read's hour.
+    for (const auto& [row, total] : { std::pair{ 1, write }, std::pair{ 2, kHour } }) {
+        const GridCell* bar = w.HistoryGrid().Model().CellAt(TaskLogColumns::Duration, row);
+        QCOMPARE(bar->barValue, BarPercent(total, longest));
+        QCOMPARE(bar->text, DurationText(total));
+    }
 }
 
 void TimingTest::unseenWindowIsNotDrawnEachSecond_data()
