@@ -209,7 +209,7 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
         painter->setClipRect(part, Qt::IntersectClip);
         painter->setPen(textColor);
         if (time)
-            m_timeGlyphs.Draw(*painter, inner, Qt::AlignHCenter, *time);
+            TimeGlyphs::Draw(*painter, inner, Qt::AlignHCenter, *time);
         else
             painter->drawStaticText(topLeft, text);
         painter->restore();

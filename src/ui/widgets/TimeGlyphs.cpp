@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QRectF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar kHeld[] = { u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u':' };
@@ -37,9 +39,12 @@ void TimeGlyphs::Load(const QFont& font)
 
 std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringView text)
 {
+    // Grids ask for every cell, in several fonts: other text must not load a font's glyphs.
+    if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return SlotOf(c) < 0; }))
+        return std::nullopt;
     if (!m_loaded || font != m_font)
         Load(font);
-    if (!m_raw.isValid() || text.isEmpty())
+    if (!m_raw.isValid())
         return std::nullopt;
     QList<quint32> indexes;
     QList<QPointF> positions;
@@ -48,8 +53,6 @@ std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringVi
     qreal x = 0;
     for (const QChar c : text) {
         const int slot = SlotOf(c);
-        if (slot < 0)
-            return std::nullopt;
         indexes.append(m_indexes[slot]);
         positions.append(QPointF(x, 0));
         x += m_advances[slot];
@@ -71,14 +74,15 @@ bool TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment align
     return true;
 }
 
-void TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed) const
+void TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed)
 {
     qreal left = rect.left();
     if (alignment & Qt::AlignRight)
         left = rect.right() - placed.width;
     else if (alignment & Qt::AlignHCenter)
         left = rect.left() + (rect.width() - placed.width) / 2;
-    const qreal height = m_raw.ascent() + m_raw.descent();
-    const qreal baseline = rect.top() + (rect.height() - height) / 2 + m_raw.ascent();
+    const QRawFont font = placed.run.rawFont();
+    const qreal height = font.ascent() + font.descent();
+    const qreal baseline = rect.top() + (rect.height() - height) / 2 + font.ascent();
     painter.drawGlyphRun(QPointF(left, baseline), placed.run);
 }

@@ -27,8 +27,8 @@ public:
     // with the painter's pen. False, with nothing drawn, when the text cannot be placed or is
     // wider than rect.
     bool Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, QStringView text);
-    // Draws text placed before in the painter's font, as above, even when wider than rect.
-    void Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed) const;
+    // Draws text placed before, as above, even when wider than rect.
+    static void Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed);
 
 private:
     static constexpr int kGlyphs = 11; // '0' to '9', then ':'
