@@ -10,6 +10,12 @@
 // changes and the others need not be looked at.
 class LongestBars {
 public:
+    LongestBars() = default;
+    LongestBars(int runningRow, int rowCount)
+        : m_runningRow(runningRow)
+        , m_rowCount(rowCount)
+    { }
+
     // Call for each row of a full drawing, the running row (if any) among them.
     void Add(qint64 totalMs, bool running, qint64 storedMs)
     {
@@ -19,24 +25,19 @@ public:
             m_othersLongestMs = std::max(m_othersLongestMs, totalMs);
         m_longestMs = std::max(m_longestMs, totalMs);
     }
+    int RunningRow() const { return m_runningRow; }
     qint64 LongestMs() const { return m_longestMs; }
 
-    // The running row's total after elapsedMs, when only its bar changes: the grid still has the
-    // rows it had and the longest stays as it was. Otherwise nothing: draw them all again.
+    // The running row's total after elapsedMs when only its bar changes: a row was running, the
+    // grid still has the rows it had and the longest stays as it was. Otherwise nothing: draw
+    // them all again.
     std::optional<qint64> RunningOnly(int rowCount, qint64 elapsedMs) const
     {
         const qint64 total = m_runningStoredMs + elapsedMs;
-        if (rowCount != m_rowCount || std::max(m_othersLongestMs, total) != m_longestMs)
+        if (m_runningRow < 1 || rowCount != m_rowCount || std::max(m_othersLongestMs, total) != m_longestMs)
             return std::nullopt;
         return total;
     }
-
-    LongestBars() = default;
-    LongestBars(int runningRow, int rowCount)
-        : m_runningRow(runningRow)
-        , m_rowCount(rowCount)
-    { }
-    int RunningRow() const { return m_runningRow; }
 
 private:
     int m_runningRow = -1;

@@ -153,13 +153,12 @@ void TfrmTaskLog::ShowDurations(int runningRow, qint64 runningMs)
 
 bool TfrmTaskLog::ShowRunningBarOnly(int entryCode, qint64 elapsedMs)
 {
-    const int row = m_shownBars.RunningRow();
-    if (row < 1 || row >= gridTaskLog->RowCount() || LineAt(row).entry.code != entryCode)
-        return false;
     const std::optional<qint64> total = m_shownBars.RunningOnly(gridTaskLog->RowCount(), elapsedMs);
-    if (total)
-        ShowDuration(row, *total, m_shownBars.LongestMs(), true);
-    return total.has_value();
+    const int row = m_shownBars.RunningRow();
+    if (!total || LineAt(row).entry.code != entryCode)
+        return false;
+    ShowDuration(row, *total, m_shownBars.LongestMs(), true);
+    return true;
 }
 
 // A bar written as it is redraws nothing: the tick comes every second, and most rows stay as they are.

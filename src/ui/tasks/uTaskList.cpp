@@ -311,11 +311,9 @@ void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
 
 bool TfrmTaskList::ShowRunningBarOnly(int taskCode, qint64 elapsedMs)
 {
-    const int row = m_shownBars.RunningRow();
-    if (row < 1 || row >= gridTaskList->RowCount() || LineAt(row).task.code != taskCode)
-        return false;
     const std::optional<qint64> total = m_shownBars.RunningOnly(gridTaskList->RowCount(), elapsedMs);
-    if (!total)
+    const int row = m_shownBars.RunningRow();
+    if (!total || LineAt(row).task.code != taskCode)
         return false;
     gridTaskList->SetBar(
         TaskCol::Total, row, BarPercent(*total, m_shownBars.LongestMs()), DurationText(*total), RunningBarColors());
