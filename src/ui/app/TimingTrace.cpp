@@ -63,21 +63,29 @@ bool TimingTrace::Enabled()
 
 bool TimingTrace::Deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
 {
-    // The cells are reported until the first click, so that the stamps cost next to nothing after it.
+    // The cells are reported until the first click. Only the first repaint after the start and after
+    // each click is stamped: the repaints of a timed task every second are measured without a write
+    // of their own.
     static bool clicked = false;
+    static bool stampRepaint = true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && receiver->isWindowType()) {
         Stamp("press");
         clicked = true;
     }
-    if (type == QEvent::MouseButtonRelease && receiver->isWindowType())
+    if (type == QEvent::MouseButtonRelease && receiver->isWindowType()) {
         Stamp("release");
+        stampRepaint = true;
+    }
     const bool result = deliver();
     // A window's repaint request comes to its top-level widget, which paints and flushes.
     if (type == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow()) {
-        Stamp("painted");
+        if (stampRepaint)
+            Stamp("painted");
         if (!clicked)
             ReportTaskCells();
+        else
+            stampRepaint = false;
     }
     return result;
 }

@@ -9,7 +9,8 @@ class QObject;
 // environment variable VELORIN_TIMING_TRACE is set, the program writes to stderr:
 //   velorin-trace press NS           a mouse button went down, before the press is handled
 //   velorin-trace release NS         a mouse button came up, before the release is handled
-//   velorin-trace painted NS         a window's repaint was drawn and handed to the display
+//   velorin-trace painted NS         a window's repaint was drawn and handed to the display: each
+//                                    one until the first click, then the first after each release
 //   velorin-trace cell COL ROW X Y   the centre of a task grid cell in screen pixels, for the first
 //                                    three rows' Start and Stop cells, after a repaint that moved them,
 //                                    until the first click
