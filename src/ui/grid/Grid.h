@@ -2,6 +2,7 @@
 
 #include "ui/grid/GridModel.h"
 
+#include <QImage>
 #include <QPersistentModelIndex>
 #include <QTableView>
 
@@ -110,7 +111,8 @@ private:
     void ApplyColumnModes();
     void KeepStretchColumnReadable();
     void ShowSortMark();
-    void DrawFocusFrame();
+    void DrawFocusFrame(const QRegion& dirty);
+    const QImage& FocusFrameImage(const QSize& size);
 
     GridModel* m_model;
     GridDelegate* m_delegate;
@@ -121,4 +123,6 @@ private:
     bool m_headerSorting = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QImage m_focusFrame; // the dotted frame drawn once, transparent elsewhere
+    QColor m_focusFrameColor;
 };

@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 
@@ -280,17 +282,37 @@ void KeyboardTest::tabReachesTheTitleBarButtons()
     QCOMPARE(opened, QStringLiteral("frmTaskListDlg"));
 }
 
-// While the grid has the focus, a frame surrounds the selected row; without it, none.
+// While the grid has the focus, a dotted frame surrounds the selected row; without it, none. A
+// repaint of one cell draws its part of the frame as a repaint of the whole row does.
 void KeyboardTest::gridShowsItsFocus()
 {
     KeyWindow k;
     Grid& grid = k.FocusGrid("gridTaskList", 2);
-    const QRect row = grid.visualRect(grid.model()->index(1, 0)).adjusted(0, 0, 0, 0);
+    const QRect row(0, grid.rowViewportPosition(1), grid.viewport()->width(), grid.rowHeight(1));
     const QImage focused = grid.viewport()->grab(row).toImage();
+    QList<QImage> cells;
+    for (int col = 0; col < grid.model()->columnCount(); ++col)
+        if (!grid.isColumnHidden(col))
+            cells.append(grid.viewport()->grab(grid.visualRect(grid.model()->index(1, col))).toImage());
+
     k.w.Find<QWidget>("gridCategory")->setFocus(Qt::TabFocusReason);
     QVERIFY(!grid.hasFocus());
-    const QImage unfocused = grid.viewport()->grab(row).toImage();
-    QVERIFY(focused != unfocused);
+    QImage expected = grid.viewport()->grab(row).toImage();
+    QVERIFY(focused != expected);
+    const QRect frame(0, 0, std::min(row.width(), grid.horizontalHeader()->length()), row.height());
+    {
+        QPainter painter(&expected);
+        painter.setPen(QPen(grid.palette().color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(1, 1, -2, -2));
+    }
+    QCOMPARE(focused, expected);
+    for (int col = 0; col < grid.model()->columnCount(); ++col) {
+        if (grid.isColumnHidden(col))
+            continue;
+        const QRect cell = grid.visualRect(grid.model()->index(1, col)).translated(-row.topLeft());
+        const QRect inFrame = cell & frame;
+        QCOMPARE(cells.takeFirst().copy(inFrame.translated(-cell.topLeft())), expected.copy(inFrame));
+    }
 }
 
 QTEST_MAIN(KeyboardTest)
