@@ -274,3 +274,25 @@ void Grid::ShowSortMark()
 {
     horizontalHeader()->setSortIndicator(m_headerSorting ? m_sortColumn : -1, m_sortOrder);
 }
+
+// A running time's new second repaints only the bar's changed characters, not the whole bar.
+void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QRect changed;
+    if (topLeft == bottomRight && roles.contains(GridModel::BarTextRole) && !isColumnHidden(topLeft.column())) {
+        QStyleOptionViewItem option; // the bar's place and font are all it needs: the rest costs more
+        option.font = font();
+        option.rect = visualRect(topLeft);
+        changed = m_delegate->ChangedBarText(option, m_model->CellAt(topLeft), m_model->BarTextBefore());
+    }
+    if (changed.isNull()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    QWidget* area = viewport();
+    const bool updatesDisabled = area->testAttribute(Qt::WA_UpdatesDisabled);
+    area->setAttribute(Qt::WA_UpdatesDisabled, true); // the base would repaint the whole cell
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    area->setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
+    area->update(changed);
+}

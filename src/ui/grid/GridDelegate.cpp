@@ -180,6 +180,30 @@ void GridDelegate::DrawButton(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+QRect GridDelegate::ChangedBarText(
+    const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const
+{
+    const QRect inner = option.rect.adjusted(1, 1, -1, -1);
+    const QFont font = CellFont(option, cell);
+    const std::optional<TimeGlyphs::Placed> old = m_timeGlyphs.Place(font, before);
+    const std::optional<TimeGlyphs::Placed> now = m_timeGlyphs.Place(font, cell.text);
+    if (cell.kind != CellKind::Bar || !old || !now || old->width != now->width || now->width > inner.width()
+        || before.size() != cell.text.size())
+        return {};
+    const qreal left = inner.left() + (inner.width() - now->width) / 2;
+    const QList<QPointF> oldAt = old->run.positions();
+    const QList<QPointF> nowAt = now->run.positions();
+    QRectF changed;
+    for (qsizetype i = 0; i < cell.text.size(); ++i) {
+        if (before[i] == cell.text[i] && oldAt[i] == nowAt[i])
+            continue;
+        const qreal end = i + 1 < cell.text.size() ? nowAt[i + 1].x() : now->width;
+        // Widened for glyphs that reach past their advance.
+        changed |= QRectF(left + nowAt[i].x() - 2, inner.top(), end - nowAt[i].x() + 4, inner.height());
+    }
+    return changed.toAlignedRect() & inner;
+}
+
 void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const
 {
     const QRect inner = option.rect.adjusted(1, 1, -1, -1);
@@ -190,8 +214,9 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     painter->fillRect(barRect, colors.bar);
     painter->fillRect(restRect, colors.rest);
 
-    // The text is drawn twice, each time clipped to one part, so that each part shows its own
-    // colour. It is laid out once for both: the running bar is drawn again every second.
+    // Each part shows the text in its own colour: where the text straddles both, it is drawn twice,
+    // each time clipped to one part. It is laid out once for both: the running bar is drawn again
+    // every second.
     painter->save();
     painter->setFont(CellFont(option, cell));
     std::optional<TimeGlyphs::Placed> time = m_timeGlyphs.Place(painter->font(), cell.text);
@@ -201,12 +226,20 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     const QSizeF size = time ? QSizeF() : text.size(); // the size of an unused text would lay it out
     const QPointF topLeft(
         inner.left() + (inner.width() - size.width()) / 2, inner.top() + (inner.height() - size.height()) / 2);
+    const qreal textWidth = time ? time->width : size.width();
+    const qreal textHeight = time ? time->run.rawFont().ascent() + time->run.rawFont().descent() : size.height();
+    // The margin takes in glyphs that reach a little past their advance.
+    const qreal textLeft = inner.left() + (inner.width() - textWidth) / 2 - 2;
+    const qreal textRight = textLeft + textWidth + 4;
     const std::pair<QRect, QColor> parts[] = { { barRect, colors.textOverBar }, { restRect, colors.textOverRest } };
     for (const auto& [part, textColor] : parts) {
-        if (part.isEmpty())
+        if (part.isEmpty() || textRight <= part.left() || textLeft >= part.left() + part.width())
             continue;
+        const bool wholly
+            = part.left() <= textLeft && textRight <= part.left() + part.width() && textHeight <= part.height();
         painter->save();
-        painter->setClipRect(part, Qt::IntersectClip);
+        if (!wholly)
+            painter->setClipRect(part, Qt::IntersectClip);
         painter->setPen(textColor);
         if (time)
             TimeGlyphs::Draw(*painter, inner, Qt::AlignHCenter, *time);

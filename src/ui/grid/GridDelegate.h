@@ -25,6 +25,10 @@ public:
     // Whether the cell's text is cut short at the cell's width.
     static bool IsElided(const QStyleOptionViewItem& option, const GridCell& cell);
 
+    // The part of a bar cell to repaint when its text changed from before and kept its place: the
+    // changed characters. Null when the text moved or is not drawn from time glyphs.
+    QRect ChangedBarText(const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const;
+
     // Where the cell's check box or button lies; empty for other cells.
     static QRect ControlRect(const QRect& cellRect, const GridCell& cell, const QWidget* widget);
 

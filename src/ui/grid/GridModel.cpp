@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcGrid, "velorin.grid", QtWarningMsg)
 
@@ -275,8 +276,16 @@ void GridModel::SetBar(int col, int row, int value, const QString& text, const B
     if (!cell)
         return;
     value = std::clamp(value, 0, 100);
-    if (cell->kind == CellKind::Bar && cell->barValue == value && cell->text == text && cell->barColors == colors)
-        return;
+    if (cell->kind == CellKind::Bar && cell->barValue == value && cell->barColors == colors) {
+        if (cell->text == text)
+            return;
+        if (cell->text.size() == text.size()) {
+            m_barTextBefore = std::exchange(cell->text, text);
+            const QModelIndex changed = index(row - 1, col);
+            emit dataChanged(changed, changed, { CellRole, BarTextRole });
+            return;
+        }
+    }
     cell->kind = CellKind::Bar;
     cell->barValue = value;
     cell->text = text;

@@ -20,6 +20,10 @@ public:
     // The whole cell, for the delegate: it draws from the roles alone, so that a proxy model could
     // sit between the grid and its model.
     static constexpr int CellRole = Qt::UserRole + 1;
+    // Named with CellRole when a bar's text alone changed and kept its length (a running time's
+    // second): the view may repaint only the characters that changed. BarTextBefore is the text
+    // it replaced.
+    static constexpr int BarTextRole = Qt::UserRole + 2;
 
     explicit GridModel(QObject* parent = nullptr);
 
@@ -72,6 +76,7 @@ public:
     void SetPictureButton(int col, int row, const QIcon& picture, QSize size);
     // value is a percentage, held within 0..100.
     void SetBar(int col, int row, int value, const QString& text, const BarColors& colors = {});
+    QString BarTextBefore() const { return m_barTextBefore; }
     void SetFontColor(int col, int row, const QColor& color);
     void SetFontPointSize(int col, int row, qreal points);
     void SetSortKey(int col, int row, const QVariant& key);
@@ -89,5 +94,6 @@ private:
     QStringList m_header;
     QList<Qt::Alignment> m_alignment;
     QList<QList<GridCell>> m_rows;
+    QString m_barTextBefore;
     QList<QVariant> m_rowData;
 };

@@ -2,6 +2,8 @@
 
 #include "ui/grid/Grid.h"
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,22 @@ QRect BlankEnd(const QRect& cell)
     return QRect(cell.right() - 10, cell.top() + 2, 8, cell.height() - 4);
 }
 
+// Collects the regions a widget is asked to paint.
+struct PaintSpy : QObject {
+    PaintSpy(QWidget* widget, QRegion& region)
+        : painted(region)
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion& painted;
+};
+
 } // namespace
 
 class GridPaintTest : public QObject {
@@ -37,7 +55,10 @@ class GridPaintTest : public QObject {
 private slots:
     void barFillsItsShare_data();
     void barFillsItsShare();
+    void barTextTakesEachPartsColour_data();
     void barTextTakesEachPartsColour();
+    void runningBarRepaintsOnlyChangedCharacters_data();
+    void runningBarRepaintsOnlyChangedCharacters();
     void selectedRow_data();
     void selectedRow();
     void pointSizeShrinksTheText();
@@ -76,23 +97,90 @@ void GridPaintTest::barFillsItsShare()
     QCOMPARE(image.pixelColor(cell.left() + cell.width() * 3 / 4, y), atThreeQuarters);
 }
 
-// Text over the bar in one colour, over the rest in another, even where one glyph run crosses.
+void GridPaintTest::barTextTakesEachPartsColour_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("overBar");
+    QTest::addColumn<bool>("overRest");
+    QTest::newRow("words across both parts") << 50 << u"MMMMMMMMMM"_s << true << true;
+    QTest::newRow("a time across both parts") << 50 << u"12:34:56"_s << true << true;
+    QTest::newRow("a time over the bar alone") << 100 << u"12:34:56"_s << true << false;
+    QTest::newRow("a time over the rest alone") << 8 << u"12:34:56"_s << false << true;
+    QTest::newRow("words over the rest alone") << 8 << u"MMMM"_s << false << true;
+}
+
+// Text over the bar in one colour, over the rest in another, even where one glyph run crosses;
+// a part the text does not reach shows none of it.
 void GridPaintTest::barTextTakesEachPartsColour()
 {
+    QFETCH(int, value);
+    QFETCH(QString, text);
+    QFETCH(bool, overBar);
+    QFETCH(bool, overRest);
     Grid grid;
     grid.SetHeaders({ u"Total Duration"_s });
     grid.SetColumnWidth(0, 200);
     const BarColors running{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
-    grid.SetBar(0, grid.AppendRow(), 50, u"MMMMMMMMMM"_s, running);
+    grid.SetBar(0, grid.AppendRow(), value, text, running);
     QVERIFY(Show(grid));
 
     const QImage image = Snapshot(grid);
+    const QRect inner = CellRect(grid, 0, 1).adjusted(1, 1, -1, -1);
+    const int barWidth = (inner.width() * value + 50) / 100;
+    // Clear of the parts' border, where anti-aliased edges of both colours meet.
+    const QRect bar = QRect(inner.left(), inner.top(), barWidth, inner.height()).adjusted(1, 1, -2, -1);
+    const QRect rest
+        = QRect(inner.left() + barWidth, inner.top(), inner.width() - barWidth, inner.height()).adjusted(2, 1, -1, -1);
+    if (!bar.isEmpty())
+        QCOMPARE(StrongestInk(image, bar, running.bar), overBar ? running.textOverBar : running.bar);
+    if (!rest.isEmpty())
+        QCOMPARE(StrongestInk(image, rest, running.rest), overRest ? running.textOverRest : running.rest);
+}
+
+void GridPaintTest::runningBarRepaintsOnlyChangedCharacters_data()
+{
+    QTest::addColumn<int>("valueAfter");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("percent"); // of the cell's width at most repainted; 100: all of it
+    QTest::newRow("the last digit") << 50 << u"00:00:09"_s << 25;
+    QTest::newRow("a minute's carry") << 50 << u"00:01:00"_s << 60;
+    QTest::newRow("a longer bar") << 51 << u"00:00:09"_s << 100;
+    QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100;
+}
+
+// The running bar's new second repaints only its changed characters; what the screen then shows is
+// the cell painted whole.
+void GridPaintTest::runningBarRepaintsOnlyChangedCharacters()
+{
+    QFETCH(int, valueAfter);
+    QFETCH(QString, after);
+    QFETCH(int, percent);
+    Grid grid;
+    grid.SetHeaders({ u"Total Duration"_s });
+    grid.SetColumnWidth(0, 200);
+    const BarColors running{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
+    const int row = grid.AppendRow();
+    grid.SetBar(0, row, 50, u"00:00:59"_s, running);
+    QVERIFY(Show(grid));
+    QCoreApplication::processEvents();
+    QRegion painted;
+    PaintSpy spy(grid.viewport(), painted);
+    grid.SetBar(0, row, valueAfter, after, running);
+    QCoreApplication::processEvents();
     const QRect cell = CellRect(grid, 0, 1);
-    const QRect inner = cell.adjusted(2, 2, -2, -2);
-    const QRect barHalf(inner.left(), inner.top(), inner.width() / 2 - 2, inner.height());
-    const QRect restHalf(inner.center().x() + 3, inner.top(), inner.width() / 2 - 3, inner.height());
-    QCOMPARE(StrongestInk(image, barHalf, running.bar), running.textOverBar);
-    QCOMPARE(StrongestInk(image, restHalf, running.rest), running.textOverRest);
+    QVERIFY(!painted.isEmpty());
+    if (percent == 100)
+        QVERIFY(painted.contains(cell.adjusted(1, 1, -1, -1)));
+    else
+        QVERIFY2(painted.boundingRect().width() * 100 <= cell.width() * percent,
+            qPrintable(u"%1 px repainted"_s.arg(painted.boundingRect().width())));
+    const QPoint at = grid.viewport()->mapTo(&grid, QPoint());
+    const QImage shown
+        = grid.screen()
+              ->grabWindow(grid.winId(), at.x(), at.y(), grid.viewport()->width(), grid.viewport()->height())
+              .toImage();
+    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), Snapshot(grid).convertToFormat(QImage::Format_RGB32));
 }
 
 void GridPaintTest::selectedRow_data()
