@@ -36,9 +36,10 @@ QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const 
 
 // The running time paints its own background, so that its new text each second repaints nothing
 // beneath it.
-QLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
+TimeLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
-    QLabel* label = NamedLabel(new TimeLabel(parent), name, font, Qt::AlignLeft);
+    auto* label = new TimeLabel(parent);
+    NamedLabel(label, name, font, Qt::AlignLeft);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);

@@ -3,6 +3,7 @@
 class QFrame;
 class QLabel;
 class QWidget;
+class TimeLabel;
 
 // The band across the top of the main window: logo, title, and the two boxes that show the task
 // being timed and its running duration (hidden while nothing is timed).
@@ -14,7 +15,7 @@ struct MainHeader {
     QLabel* lblTaskName = nullptr;
     QFrame* panDurationTime = nullptr;
     QLabel* lblDuration = nullptr;
-    QLabel* lblDurationTime = nullptr;
+    TimeLabel* lblDurationTime = nullptr;
 };
 
 MainHeader BuildMainHeader(QWidget* parent);

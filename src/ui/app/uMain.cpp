@@ -22,6 +22,7 @@
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/TimeLabel.h"
 #include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>

@@ -22,6 +22,7 @@ class TVelorinDataBase;
 class TfrmTaskChart;
 class TfrmTaskList;
 class TfrmTaskLog;
+class TimeLabel;
 class WindowMemory;
 
 // The main window: a header with the task being timed, the project and task panel on the left,
@@ -111,7 +112,7 @@ private:
 
     QLabel* lblHeader = nullptr;
     QLabel* lblTaskName = nullptr;
-    QLabel* lblDurationTime = nullptr;
+    TimeLabel* lblDurationTime = nullptr;
     QFrame* panTaskName = nullptr;
     QFrame* panDurationTime = nullptr;
     RunningHeader* m_runningHeader = nullptr;

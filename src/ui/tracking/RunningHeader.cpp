@@ -4,6 +4,7 @@
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/widgets/Theme.h"
+#include "ui/widgets/TimeLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -84,7 +85,7 @@ void RunningHeader::HideRunningHeader()
 
 void RunningHeader::ShowRunningTime(qint64 elapsedMs)
 {
-    m_boxes.lblDurationTime->setText(DurationText(elapsedMs));
+    m_boxes.lblDurationTime->SetTime(DurationText(elapsedMs));
 }
 
 void RunningHeader::ShowStopFailed(const QString& reason)

@@ -6,6 +6,7 @@
 struct AppContext;
 class QFrame;
 class QLabel;
+class TimeLabel;
 class TimingSession;
 struct TRunningTask;
 
@@ -21,7 +22,7 @@ public:
         QLabel* lblTaskInProgress = nullptr;
         QLabel* lblTaskName = nullptr;
         QFrame* panDurationTime = nullptr;
-        QLabel* lblDurationTime = nullptr;
+        TimeLabel* lblDurationTime = nullptr;
     };
 
     RunningHeader(const Boxes& boxes, const TimingSession& timing, const AppContext& context, QObject* parent);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 TimeLabel::TimeLabel(QWidget* parent)
     : QLabel(parent)
@@ -63,13 +64,63 @@ const QPixmap& TimeLabel::Background()
     return m_background;
 }
 
+QRect TimeLabel::TextRoom() const
+{
+    const int inset = margin() + std::max(indent(), 0);
+    return contentsRect().adjusted(inset, margin(), -inset, -margin());
+}
+
 bool TimeLabel::DrawTime(QPainter& painter)
 {
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    const int inset = margin() + std::max(indent(), 0);
-    const QRect room = contentsRect().adjusted(inset, margin(), -inset, -margin());
-    return m_glyphs.Draw(painter, room, alignment(), text());
+    return m_glyphs.Draw(painter, TextRoom(), alignment(), text());
+}
+
+void TimeLabel::SetTime(const QString& time)
+{
+    const QString before = text();
+    if (time == before)
+        return;
+    const QRect changed = ChangedArea(before, time);
+    if (changed.isNull()) {
+        setText(time);
+        return;
+    }
+    // setText would repaint the whole label.
+    const bool updatesDisabled = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    setText(time);
+    setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
+    update(changed);
+}
+
+// The union of the changed characters' cells, widened for glyphs that reach past their advance; a
+// null rectangle when the text moves or is not drawn from glyphs.
+QRect TimeLabel::ChangedArea(const QString& before, const QString& after)
+{
+    if (before.size() != after.size())
+        return {};
+    const std::optional<TimeGlyphs::Placed> old = m_glyphs.Place(font(), before);
+    const std::optional<TimeGlyphs::Placed> now = m_glyphs.Place(font(), after);
+    const QRect room = TextRoom();
+    if (!old || !now || old->width != now->width || now->width > room.width())
+        return {};
+    qreal left = room.left();
+    if (alignment() & Qt::AlignRight)
+        left = QRectF(room).right() - now->width;
+    else if (alignment() & Qt::AlignHCenter)
+        left = room.left() + (room.width() - now->width) / 2;
+    const QList<QPointF> oldAt = old->run.positions();
+    const QList<QPointF> nowAt = now->run.positions();
+    QRectF changed;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (before[i] == after[i] && oldAt[i] == nowAt[i])
+            continue;
+        const qreal end = i + 1 < after.size() ? nowAt[i + 1].x() : now->width;
+        changed |= QRectF(left + nowAt[i].x() - 2, rect().top(), end - nowAt[i].x() + 4, rect().height());
+    }
+    return changed.toAlignedRect() & rect();
 }
 
 void TimeLabel::paintEvent(QPaintEvent* event)
