@@ -31,6 +31,14 @@ QRect BlankEnd(const QRect& cell)
     return QRect(cell.right() - 10, cell.top() + 2, 8, cell.height() - 4);
 }
 
+const BarColors kRunning{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
+
+void OneBarColumn(Grid& grid)
+{
+    grid.SetHeaders({ u"Total Duration"_s });
+    grid.SetColumnWidth(0, 200);
+}
+
 // Collects the regions a widget is asked to paint.
 struct PaintSpy : QObject {
     PaintSpy(QWidget* widget, QRegion& region)
@@ -119,11 +127,10 @@ void GridPaintTest::barTextTakesEachPartsColour()
     QFETCH(bool, overBar);
     QFETCH(bool, overRest);
     Grid grid;
-    grid.SetHeaders({ u"Total Duration"_s });
-    grid.SetColumnWidth(0, 200);
-    const BarColors running{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
-    grid.SetBar(0, grid.AppendRow(), value, text, running);
+    OneBarColumn(grid);
+    grid.SetBar(0, grid.AppendRow(), value, text, kRunning);
     QVERIFY(Show(grid));
+    const BarColors& running = kRunning;
 
     const QImage image = Snapshot(grid);
     const QRect inner = CellRect(grid, 0, 1).adjusted(1, 1, -1, -1);
@@ -157,16 +164,14 @@ void GridPaintTest::runningBarRepaintsOnlyChangedCharacters()
     QFETCH(QString, after);
     QFETCH(int, percent);
     Grid grid;
-    grid.SetHeaders({ u"Total Duration"_s });
-    grid.SetColumnWidth(0, 200);
-    const BarColors running{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
+    OneBarColumn(grid);
     const int row = grid.AppendRow();
-    grid.SetBar(0, row, 50, u"00:00:59"_s, running);
+    grid.SetBar(0, row, 50, u"00:00:59"_s, kRunning);
     QVERIFY(Show(grid));
     QCoreApplication::processEvents();
     QRegion painted;
     PaintSpy spy(grid.viewport(), painted);
-    grid.SetBar(0, row, valueAfter, after, running);
+    grid.SetBar(0, row, valueAfter, after, kRunning);
     QCoreApplication::processEvents();
     const QRect cell = CellRect(grid, 0, 1);
     QVERIFY(!painted.isEmpty());
