@@ -184,23 +184,12 @@ QRect GridDelegate::ChangedBarText(
     const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const
 {
     const QRect inner = option.rect.adjusted(1, 1, -1, -1);
-    const QFont font = CellFont(option, cell);
-    const std::optional<TimeGlyphs::Placed> old = m_timeGlyphs.Place(font, before);
-    const std::optional<TimeGlyphs::Placed> now = m_timeGlyphs.Place(font, cell.text);
-    if (cell.kind != CellKind::Bar || !old || !now || old->width != now->width || now->width > inner.width()
-        || before.size() != cell.text.size())
+    const std::optional<TimeGlyphs::Change> change = m_timeGlyphs.Changed(CellFont(option, cell), before, cell.text);
+    if (cell.kind != CellKind::Bar || !change || change->width > inner.width())
         return {};
-    const qreal left = inner.left() + (inner.width() - now->width) / 2;
-    const QList<QPointF> oldAt = old->run.positions();
-    const QList<QPointF> nowAt = now->run.positions();
-    QRectF changed;
-    for (qsizetype i = 0; i < cell.text.size(); ++i) {
-        if (before[i] == cell.text[i] && oldAt[i] == nowAt[i])
-            continue;
-        const qreal end = i + 1 < cell.text.size() ? nowAt[i + 1].x() : now->width;
-        // Widened for glyphs that reach past their advance.
-        changed |= QRectF(left + nowAt[i].x() - 2, inner.top(), end - nowAt[i].x() + 4, inner.height());
-    }
+    // With a margin for anti-aliasing.
+    const qreal left = inner.left() + (inner.width() - change->width) / 2;
+    const QRectF changed(left + change->left - 2, inner.top(), change->right - change->left + 4, inner.height());
     return changed.toAlignedRect() & inner;
 }
 

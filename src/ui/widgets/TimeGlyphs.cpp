@@ -34,6 +34,7 @@ void TimeGlyphs::Load(const QFont& font)
     for (int i = 0; i < kGlyphs; ++i) {
         m_indexes[i] = indexes[i];
         m_advances[i] = advances[i].x();
+        m_inks[i] = m_raw.boundingRect(indexes[i]);
     }
 }
 
@@ -63,6 +64,26 @@ std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringVi
     placed.run.setPositions(positions);
     placed.width = x;
     return placed;
+}
+
+std::optional<TimeGlyphs::Change> TimeGlyphs::Changed(const QFont& font, QStringView before, QStringView after)
+{
+    if (before.size() != after.size())
+        return std::nullopt;
+    const std::optional<Placed> old = Place(font, before);
+    const std::optional<Placed> now = Place(font, after);
+    if (!old || !now || old->width != now->width)
+        return std::nullopt;
+    const QList<QPointF> oldAt = old->run.positions();
+    const QList<QPointF> nowAt = now->run.positions();
+    QRectF ink;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (before[i] == after[i] && oldAt[i] == nowAt[i])
+            continue;
+        ink |= m_inks[SlotOf(before[i])].translated(oldAt[i]);
+        ink |= m_inks[SlotOf(after[i])].translated(nowAt[i]);
+    }
+    return Change{ ink.left(), ink.right(), now->width };
 }
 
 bool TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, QStringView text)

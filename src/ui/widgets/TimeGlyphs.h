@@ -23,6 +23,16 @@ public:
     // The text's glyphs in font, or nothing when it holds another character or the font lacks one.
     std::optional<Placed> Place(const QFont& font, QStringView text);
 
+    // What a new time of the same width changes: the ink of the glyphs it takes away and adds,
+    // from the text's left end (empty when nothing changes). Nothing when the text cannot be
+    // placed or its width changes, so that every glyph moves.
+    struct Change {
+        qreal left = 0; // the changed ink's extent
+        qreal right = 0;
+        qreal width = 0; // the new text's width
+    };
+    std::optional<Change> Changed(const QFont& font, QStringView before, QStringView after);
+
     // Draws the text within rect, aligned as Qt::AlignLeft/Right/HCenter and centred vertically,
     // with the painter's pen. False, with nothing drawn, when the text cannot be placed or is
     // wider than rect.
@@ -39,4 +49,5 @@ private:
     QRawFont m_raw;
     std::array<quint32, kGlyphs> m_indexes{};
     std::array<qreal, kGlyphs> m_advances{};
+    std::array<QRectF, kGlyphs> m_inks{}; // from the glyph's origin on the baseline
 };

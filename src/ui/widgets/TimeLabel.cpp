@@ -95,31 +95,20 @@ void TimeLabel::SetTime(const QString& time)
     update(changed);
 }
 
-// The union of the changed characters' cells, widened for glyphs that reach past their advance; a
-// null rectangle when the text moves or is not drawn from glyphs.
+// The changed glyphs' ink with a margin for anti-aliasing, the label's full height; a null
+// rectangle when the text moves or is not drawn from glyphs.
 QRect TimeLabel::ChangedArea(const QString& before, const QString& after)
 {
-    if (before.size() != after.size())
-        return {};
-    const std::optional<TimeGlyphs::Placed> old = m_glyphs.Place(font(), before);
-    const std::optional<TimeGlyphs::Placed> now = m_glyphs.Place(font(), after);
+    const std::optional<TimeGlyphs::Change> change = m_glyphs.Changed(font(), before, after);
     const QRect room = TextRoom();
-    if (!old || !now || old->width != now->width || now->width > room.width())
+    if (!change || change->width > room.width())
         return {};
     qreal left = room.left();
     if (alignment() & Qt::AlignRight)
-        left = QRectF(room).right() - now->width;
+        left = QRectF(room).right() - change->width;
     else if (alignment() & Qt::AlignHCenter)
-        left = room.left() + (room.width() - now->width) / 2;
-    const QList<QPointF> oldAt = old->run.positions();
-    const QList<QPointF> nowAt = now->run.positions();
-    QRectF changed;
-    for (qsizetype i = 0; i < after.size(); ++i) {
-        if (before[i] == after[i] && oldAt[i] == nowAt[i])
-            continue;
-        const qreal end = i + 1 < after.size() ? nowAt[i + 1].x() : now->width;
-        changed |= QRectF(left + nowAt[i].x() - 2, rect().top(), end - nowAt[i].x() + 4, rect().height());
-    }
+        left = room.left() + (room.width() - change->width) / 2;
+    const QRectF changed(left + change->left - 2, rect().top(), change->right - change->left + 4, rect().height());
     return changed.toAlignedRect() & rect();
 }
 
