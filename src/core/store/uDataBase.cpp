@@ -2,9 +2,11 @@
 
 #include "core/platform/AppFolders.h"
 #include "core/platform/Clock.h"
+#include "core/platform/FreeMemory.h"
 #include "core/store/Backup.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
+#include "core/store/StoreLog.h"
 #include "core/store/Transaction.h"
 
 #include <QCoreApplication>
@@ -209,6 +211,18 @@ QString TVelorinDataBase::RestoreNewestBackup()
 bool TVelorinDataBase::IsOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
+}
+
+void TVelorinDataBase::ReleaseCache() noexcept
+{
+    if (!IsOpen())
+        return;
+    try {
+        Execute(QStringLiteral("PRAGMA shrink_memory"));
+    } catch (const StoreError& error) {
+        qCWarning(lcStore) << "the page cache could not be handed back:" << error.what();
+    }
+    ReturnFreedMemory();
 }
 
 QString TVelorinDataBase::DatabasePath() const

@@ -49,6 +49,9 @@ public:
     // How long opening waits for a lock (5 s unless told otherwise).
     void SetStartupWaitMs(int milliseconds) { m_startupWaitMs = milliseconds; }
     bool IsOpen() const;
+    // Hands back the pages read while the panels were filled; the session keeps few of them. Only
+    // memory is at stake, so a failure is logged, not thrown.
+    void ReleaseCache() noexcept;
 
     // Backups in DATA/backup (see Backup.h). Takes today's copy unless one was taken today; a file
     // that fails PRAGMA quick_check (run at the open, or here) is not copied (StoreError).

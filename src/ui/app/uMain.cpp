@@ -2,6 +2,7 @@
 
 #include "VelorinConfig.h"
 #include "core/formats/DateTimeText.h"
+#include "core/platform/FreeMemory.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
@@ -276,6 +277,9 @@ void TfrmMain::FormShow()
     }
     // Only a program that started names itself in the autostart entry.
     ApplyAutoStart(m_setupInfo, m_context.AppPath);
+    // Filling the panels needed memory that the running program does not: it goes back once the
+    // first paint is through.
+    QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });
 }
 
 // The last run was timed when the program stopped unexpectedly: offer once to keep its time up

@@ -90,6 +90,19 @@ private slots:
         QVERIFY(db.IsOpen());
     }
 
+    // Handing the page cache back leaves the session reading and writing; a closed one ignores it.
+    void releasedCacheKeepsTheSession()
+    {
+        FilledStore filled;
+        filled.store.db().ReleaseCache();
+        QCOMPARE(filled.Count(), 400);
+        filled.Add(1);
+        QCOMPARE(filled.Count(), 401);
+        TVelorinDataBase closed(UniqueConnectionName());
+        closed.ReleaseCache();
+        QVERIFY(!closed.IsOpen());
+    }
+
     void lockReleasedWithinTheWaitIsWaitedOut()
     {
         FilledStore filled(0);
