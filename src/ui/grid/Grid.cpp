@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 
 namespace {
 constexpr int kHeaderHeight = 22;
@@ -280,10 +282,7 @@ void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRigh
 {
     QRect changed;
     if (topLeft == bottomRight && roles.contains(GridModel::BarTextRole) && !isColumnHidden(topLeft.column())) {
-        QStyleOptionViewItem option; // the bar's place and font are all it needs: the rest costs more
-        option.font = font();
-        option.rect = visualRect(topLeft);
-        changed = m_delegate->ChangedBarText(option, m_model->CellAt(topLeft), m_model->BarTextBefore());
+        changed = m_delegate->ChangedBarText(BarOption(topLeft), m_model->CellAt(topLeft), m_model->BarTextBefore());
     }
     if (changed.isNull()) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
@@ -295,4 +294,29 @@ void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRigh
     QTableView::dataChanged(topLeft, bottomRight, roles);
     area->setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
     area->update(changed);
+}
+
+// A repaint that lies inside one bar's margin, as a running time's new second does, shows the bar
+// alone: the table's own painting (rows, style options, headers, grid lines) is skipped.
+bool Grid::PaintInsideOneBar(const QRegion& dirty)
+{
+    const QRect bounds = dirty.boundingRect();
+    const QModelIndex index = indexAt(bounds.center());
+    if (!index.isValid() || m_model->CellAt(index).kind != CellKind::Bar)
+        return false;
+    const QStyleOptionViewItem option = BarOption(index);
+    if (!option.rect.adjusted(1, 1, -1, -1).contains(bounds))
+        return false;
+    QPainter painter(viewport());
+    m_delegate->DrawBar(&painter, option, m_model->CellAt(index));
+    return true;
+}
+
+// A bar is drawn from its place and font alone: the rest of a style option costs more to fill.
+QStyleOptionViewItem Grid::BarOption(const QModelIndex& index) const
+{
+    QStyleOptionViewItem option;
+    option.font = font();
+    option.rect = visualRect(index);
+    return option;
 }

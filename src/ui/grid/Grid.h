@@ -112,6 +112,8 @@ private:
     void ApplyColumnModes();
     void KeepStretchColumnReadable();
     void ShowSortMark();
+    bool PaintInsideOneBar(const QRegion& dirty);
+    QStyleOptionViewItem BarOption(const QModelIndex& index) const;
     void DrawFocusFrame(const QRegion& dirty);
     const QImage& FocusFrameImage(const QSize& size);
 

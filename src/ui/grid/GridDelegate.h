@@ -29,6 +29,9 @@ public:
     // changed characters. Null when the text moved or is not drawn from time glyphs.
     QRect ChangedBarText(const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const;
 
+    // A bar cell's bar and text, which cover all of its area but a 1-pixel margin.
+    void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
+
     // Where the cell's check box or button lies; empty for other cells.
     static QRect ControlRect(const QRect& cellRect, const GridCell& cell, const QWidget* widget);
 
@@ -43,7 +46,6 @@ private:
         QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell, Qt::Alignment alignment) const;
     void DrawCheckBox(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
     void DrawButton(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
-    void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
 
     QColor m_selectionColor = Theme::kSelection;
     // The running row's time is drawn anew every second: its glyphs are looked up once.

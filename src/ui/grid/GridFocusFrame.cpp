@@ -8,7 +8,8 @@
 
 void Grid::paintEvent(QPaintEvent* event)
 {
-    QTableView::paintEvent(event);
+    if (!PaintInsideOneBar(event->region()))
+        QTableView::paintEvent(event);
     if (hasFocus())
         DrawFocusFrame(event->region());
 }
