@@ -150,10 +150,12 @@ void GridPaintTest::runningBarRepaintsOnlyChangedCharacters_data()
     QTest::addColumn<int>("valueAfter");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("percent"); // of the cell's width at most repainted; 100: all of it
-    QTest::newRow("the last digit") << 50 << u"00:00:09"_s << 25;
-    QTest::newRow("a minute's carry") << 50 << u"00:01:00"_s << 60;
-    QTest::newRow("a longer bar") << 51 << u"00:00:09"_s << 100;
-    QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100;
+    QTest::addColumn<bool>("focused"); // the row selected in the focused grid, inside its dotted frame
+    QTest::newRow("the last digit") << 50 << u"00:00:09"_s << 25 << false;
+    QTest::newRow("the last digit in the focus frame") << 50 << u"00:00:09"_s << 25 << true;
+    QTest::newRow("a minute's carry") << 50 << u"00:01:00"_s << 60 << false;
+    QTest::newRow("a longer bar") << 51 << u"00:00:09"_s << 100 << false;
+    QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100 << false;
 }
 
 // The running bar's new second repaints only its changed characters; what the screen then shows is
@@ -163,11 +165,19 @@ void GridPaintTest::runningBarRepaintsOnlyChangedCharacters()
     QFETCH(int, valueAfter);
     QFETCH(QString, after);
     QFETCH(int, percent);
+    QFETCH(bool, focused);
     Grid grid;
     OneBarColumn(grid);
     const int row = grid.AppendRow();
     grid.SetBar(0, row, 50, u"00:00:59"_s, kRunning);
     QVERIFY(Show(grid));
+    if (focused) {
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+        grid.SelectRow(row);
+        QVERIFY(grid.hasFocus());
+    }
     QCoreApplication::processEvents();
     QRegion painted;
     PaintSpy spy(grid.viewport(), painted);
