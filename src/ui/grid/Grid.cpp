@@ -277,14 +277,13 @@ void Grid::ShowSortMark()
     horizontalHeader()->setSortIndicator(m_headerSorting ? m_sortColumn : -1, m_sortOrder);
 }
 
-// A running time's new second repaints only the bar's changed characters, not the whole bar.
+// A running time's new second repaints only what changed in its bar, not the whole bar.
 void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    QRect changed;
-    if (topLeft == bottomRight && roles.contains(GridModel::BarTextRole) && !isColumnHidden(topLeft.column())) {
-        changed = m_delegate->ChangedBarText(BarOption(topLeft), m_model->CellAt(topLeft), m_model->BarTextBefore());
-    }
-    if (changed.isNull()) {
+    std::optional<QRect> changed;
+    if (topLeft == bottomRight && roles.contains(GridModel::BarChangeRole) && !isColumnHidden(topLeft.column()))
+        changed = m_delegate->ChangedBarArea(BarOption(topLeft), m_model->CellAt(topLeft), m_model->BarBefore());
+    if (!changed) {
         QTableView::dataChanged(topLeft, bottomRight, roles);
         return;
     }
@@ -293,7 +292,8 @@ void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRigh
     area->setAttribute(Qt::WA_UpdatesDisabled, true); // the base would repaint the whole cell
     QTableView::dataChanged(topLeft, bottomRight, roles);
     area->setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
-    area->update(changed);
+    if (!changed->isEmpty())
+        area->update(*changed);
 }
 
 // A repaint that lies inside one bar's margin, as a running time's new second does, shows the bar

@@ -28,6 +28,11 @@ QFont CellFont(const QStyleOptionViewItem& option, const GridCell& cell)
     return font;
 }
 
+int BarWidth(const QRect& inner, int value)
+{
+    return (inner.width() * value + 50) / 100;
+}
+
 QRect Centred(QSize size, const QRect& within)
 {
     size = size.boundedTo(within.size());
@@ -180,23 +185,32 @@ void GridDelegate::DrawButton(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
-QRect GridDelegate::ChangedBarText(
-    const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const
+std::optional<QRect> GridDelegate::ChangedBarArea(
+    const QStyleOptionViewItem& option, const GridCell& cell, const GridModel::Bar& before) const
 {
     const QRect inner = option.rect.adjusted(1, 1, -1, -1);
-    const std::optional<TimeGlyphs::Change> change = m_timeGlyphs.Changed(CellFont(option, cell), before, cell.text);
+    const std::optional<TimeGlyphs::Change> change
+        = m_timeGlyphs.Changed(CellFont(option, cell), before.text, cell.text);
     if (cell.kind != CellKind::Bar || !change || change->width > inner.width())
-        return {};
-    // With a margin for anti-aliasing.
-    const qreal left = inner.left() + (inner.width() - change->width) / 2;
-    const QRectF changed(left + change->left - 2, inner.top(), change->right - change->left + 4, inner.height());
-    return changed.toAlignedRect() & inner;
+        return std::nullopt;
+    QRect changed;
+    if (change->right > change->left) { // with a margin for anti-aliasing
+        const qreal left = inner.left() + (inner.width() - change->width) / 2;
+        changed = QRectF(left + change->left - 2, inner.top(), change->right - change->left + 4, inner.height())
+                      .toAlignedRect();
+    }
+    // Where the bar's end moved, the text there changes colour as well.
+    const int oldEnd = inner.left() + BarWidth(inner, before.value);
+    const int newEnd = inner.left() + BarWidth(inner, cell.barValue);
+    if (oldEnd != newEnd)
+        changed |= QRect(std::min(oldEnd, newEnd) - 1, inner.top(), std::abs(newEnd - oldEnd) + 2, inner.height());
+    return changed & inner;
 }
 
 void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const
 {
     const QRect inner = option.rect.adjusted(1, 1, -1, -1);
-    const int barWidth = (inner.width() * cell.barValue + 50) / 100;
+    const int barWidth = BarWidth(inner, cell.barValue);
     const QRect barRect(inner.topLeft(), QSize(barWidth, inner.height()));
     const QRect restRect(inner.left() + barWidth, inner.top(), inner.width() - barWidth, inner.height());
     const BarColors& colors = cell.barColors;

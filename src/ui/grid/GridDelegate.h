@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/grid/GridModel.h"
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/TimeGlyphs.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
+
+#include <optional>
 
 class GridModel;
 struct GridCell;
@@ -25,9 +28,12 @@ public:
     // Whether the cell's text is cut short at the cell's width.
     static bool IsElided(const QStyleOptionViewItem& option, const GridCell& cell);
 
-    // The part of a bar cell to repaint when its text changed from before and kept its place: the
-    // changed characters. Null when the text moved or is not drawn from time glyphs.
-    QRect ChangedBarText(const QStyleOptionViewItem& option, const GridCell& cell, const QString& before) const;
+    // The part of a bar cell to repaint after it changed from before, keeping its colours and the
+    // length of its text: the changed characters and the stretch between the old and the new end
+    // of the bar (empty when nothing shows a change). Nothing when the text moved or is not drawn
+    // from time glyphs: then the whole cell.
+    std::optional<QRect> ChangedBarArea(
+        const QStyleOptionViewItem& option, const GridCell& cell, const GridModel::Bar& before) const;
 
     // A bar cell's bar and text, which cover all of its area but a 1-pixel margin.
     void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;

@@ -276,15 +276,13 @@ void GridModel::SetBar(int col, int row, int value, const QString& text, const B
     if (!cell)
         return;
     value = std::clamp(value, 0, 100);
-    if (cell->kind == CellKind::Bar && cell->barValue == value && cell->barColors == colors) {
-        if (cell->text == text)
+    if (cell->kind == CellKind::Bar && cell->barColors == colors && cell->text.size() == text.size()) {
+        if (cell->barValue == value && cell->text == text)
             return;
-        if (cell->text.size() == text.size()) {
-            m_barTextBefore = std::exchange(cell->text, text);
-            const QModelIndex changed = index(row - 1, col);
-            emit dataChanged(changed, changed, { CellRole, BarTextRole });
-            return;
-        }
+        m_barBefore = { std::exchange(cell->barValue, value), std::exchange(cell->text, text) };
+        const QModelIndex changed = index(row - 1, col);
+        emit dataChanged(changed, changed, { CellRole, BarChangeRole });
+        return;
     }
     cell->kind = CellKind::Bar;
     cell->barValue = value;

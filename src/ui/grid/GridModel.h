@@ -20,10 +20,13 @@ public:
     // The whole cell, for the delegate: it draws from the roles alone, so that a proxy model could
     // sit between the grid and its model.
     static constexpr int CellRole = Qt::UserRole + 1;
-    // Named with CellRole when a bar's text alone changed and kept its length (a running time's
-    // second): the view may repaint only the characters that changed. BarTextBefore is the text
-    // it replaced.
-    static constexpr int BarTextRole = Qt::UserRole + 2;
+    // Named with CellRole when a bar kept its colours and its text's length (a running time's
+    // second): the view may repaint only what changed. BarBefore is the bar it replaced.
+    static constexpr int BarChangeRole = Qt::UserRole + 2;
+    struct Bar {
+        int value = 0;
+        QString text;
+    };
 
     explicit GridModel(QObject* parent = nullptr);
 
@@ -76,7 +79,7 @@ public:
     void SetPictureButton(int col, int row, const QIcon& picture, QSize size);
     // value is a percentage, held within 0..100.
     void SetBar(int col, int row, int value, const QString& text, const BarColors& colors = {});
-    QString BarTextBefore() const { return m_barTextBefore; }
+    const Bar& BarBefore() const { return m_barBefore; }
     void SetFontColor(int col, int row, const QColor& color);
     void SetFontPointSize(int col, int row, qreal points);
     void SetSortKey(int col, int row, const QVariant& key);
@@ -94,6 +97,6 @@ private:
     QStringList m_header;
     QList<Qt::Alignment> m_alignment;
     QList<QList<GridCell>> m_rows;
-    QString m_barTextBefore;
+    Bar m_barBefore;
     QList<QVariant> m_rowData;
 };

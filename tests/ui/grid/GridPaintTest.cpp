@@ -65,8 +65,8 @@ private slots:
     void barFillsItsShare();
     void barTextTakesEachPartsColour_data();
     void barTextTakesEachPartsColour();
-    void runningBarRepaintsOnlyChangedCharacters_data();
-    void runningBarRepaintsOnlyChangedCharacters();
+    void runningBarRepaintsOnlyWhatChanged_data();
+    void runningBarRepaintsOnlyWhatChanged();
     void selectedRow_data();
     void selectedRow();
     void pointSizeShrinksTheText();
@@ -145,7 +145,7 @@ void GridPaintTest::barTextTakesEachPartsColour()
         QCOMPARE(StrongestInk(image, rest, running.rest), overRest ? running.textOverRest : running.rest);
 }
 
-void GridPaintTest::runningBarRepaintsOnlyChangedCharacters_data()
+void GridPaintTest::runningBarRepaintsOnlyWhatChanged_data()
 {
     QTest::addColumn<int>("valueAfter");
     QTest::addColumn<QString>("after");
@@ -154,13 +154,15 @@ void GridPaintTest::runningBarRepaintsOnlyChangedCharacters_data()
     QTest::newRow("the last digit") << 50 << u"00:00:09"_s << 25 << false;
     QTest::newRow("the last digit in the focus frame") << 50 << u"00:00:09"_s << 25 << true;
     QTest::newRow("a minute's carry") << 50 << u"00:01:00"_s << 60 << false;
-    QTest::newRow("a longer bar") << 51 << u"00:00:09"_s << 100 << false;
+    QTest::newRow("a longer bar and the last digit") << 51 << u"00:00:09"_s << 25 << false;
+    QTest::newRow("a longer bar, the same time") << 60 << u"00:00:59"_s << 15 << false;
+    QTest::newRow("a shorter bar across the time") << 40 << u"00:00:58"_s << 75 << false;
     QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100 << false;
 }
 
-// The running bar's new second repaints only its changed characters; what the screen then shows is
+// The running bar's new second repaints only its changed characters and its end's move; what the screen then shows is
 // the cell painted whole.
-void GridPaintTest::runningBarRepaintsOnlyChangedCharacters()
+void GridPaintTest::runningBarRepaintsOnlyWhatChanged()
 {
     QFETCH(int, valueAfter);
     QFETCH(QString, after);
