@@ -160,8 +160,8 @@ void GridPaintTest::runningBarRepaintsOnlyWhatChanged_data()
     QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100 << false;
 }
 
-// The running bar's new second repaints only its changed characters and its end's move; what the screen then shows is
-// the cell painted whole.
+// The running bar's new second repaints only its changed characters and the stretch its end moved
+// over; what the screen then shows is the cell painted whole.
 void GridPaintTest::runningBarRepaintsOnlyWhatChanged()
 {
     QFETCH(int, valueAfter);
