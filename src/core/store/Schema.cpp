@@ -1,5 +1,4 @@
 #include "core/platform/Clock.h"
-#include "core/platform/FreeMemory.h"
 #include "core/store/Backup.h"
 #include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
@@ -231,10 +230,8 @@ void TVelorinDataBase::EnsureIndexes()
         built = true;
     }
     // Building read the whole table into the page cache; the session does not need it there.
-    if (built) {
-        Execute(QStringLiteral("PRAGMA shrink_memory"));
-        ReturnFreedMemory();
-    }
+    if (built)
+        ReleaseCache();
     for (const char* name : kObsolete)
         if (storedSql(name).isValid())
             drop(name);

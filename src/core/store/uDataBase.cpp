@@ -116,10 +116,11 @@ void TVelorinDataBase::CheckOnOpen()
 
     // The check reads every page once: a small cache serves it as well as a large one, and the
     // pages it read last are not kept in memory after it.
-    if (CheckDueAtOpen()) {
+    const QDate today = Clock::Now().date();
+    if (CheckDueAtOpen(today)) {
         Execute(QStringLiteral("PRAGMA cache_size=-256"));
         RequireIntact();
-        m_checkedOn = Clock::Now().date();
+        m_checkedOn = today;
     }
     // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
     // overview's queries, which then run in two thirds of the time.
@@ -145,9 +146,9 @@ void TVelorinDataBase::RequireIntact()
         throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
 }
 
-bool TVelorinDataBase::CheckDueAtOpen() const
+bool TVelorinDataBase::CheckDueAtOpen(const QDate& today) const
 {
-    return QFile::exists(m_openMarker) || !BackupTakenToday();
+    return QFile::exists(m_openMarker) || !BackupTakenOn(today);
 }
 
 // A marker that cannot be written costs only the check after a crash: the open goes on.
@@ -165,20 +166,21 @@ void TVelorinDataBase::UnmarkSessionOpen()
     m_markedOpen = false;
 }
 
-bool TVelorinDataBase::BackupTakenToday() const
+bool TVelorinDataBase::BackupTakenOn(const QDate& day) const
 {
-    const QDate today = Clock::Now().date();
     for (const QString& copy : Backup::Copies(DatabasePath()))
-        if (Backup::TakenAt(copy).date() == today)
+        if (Backup::TakenAt(copy).date() == day)
             return true;
     return false;
 }
 
 void TVelorinDataBase::BackUpIfDue()
 {
-    if (BackupTakenToday())
+    const QDateTime now = Clock::Now();
+    const QDate today = now.date();
+    if (BackupTakenOn(today))
         return;
-    const bool checkedToday = m_checkedOn == Clock::Now().date();
+    const bool checkedToday = m_checkedOn == today;
     m_checkedOn = QDate();
     // A damaged file is not copied: it would push a sound copy out of the seven kept.
     try {
@@ -189,7 +191,7 @@ void TVelorinDataBase::BackUpIfDue()
                              .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
             error.ErrorKind());
     }
-    Backup::Take(DatabasePath(), Clock::Now());
+    Backup::Take(DatabasePath(), now);
 }
 
 QString TVelorinDataBase::NewestBackup() const

@@ -133,8 +133,8 @@ private:
     void RequireOpen() const;
     bool TableExists(const QString& table);
     void CheckOnOpen();
-    bool CheckDueAtOpen() const;
-    bool BackupTakenToday() const;
+    bool CheckDueAtOpen(const QDate& today) const;
+    bool BackupTakenOn(const QDate& day) const;
     void MarkSessionOpen();
     void UnmarkSessionOpen();
     // Throws a Damaged StoreError when PRAGMA quick_check finds fault with the file.

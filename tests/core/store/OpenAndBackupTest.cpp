@@ -215,6 +215,19 @@ private slots:
         QCOMPARE(filled.Count(), 60);
     }
 
+    // A backup taken as midnight passes is the copy of the day it was found due on.
+    void backupAsMidnightPassesKeepsItsDay()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        StoreUnderTest store;
+        clock.Set(At(2026, 5, 1, 23, 59, 59, 999));
+        clock.StepEveryRead(1);
+        store.db().BackUpIfDue();
+        const QStringList copies = Backup::Copies(store.app().File(u"DATA/Velorin.db"_s));
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(Backup::TakenAt(copies.first()).date(), QDate(2026, 5, 1));
+    }
+
     void oneBackupADayAndTheLastSevenKept()
     {
         FakeClock clock(At(2026, 5, 1, 8));
