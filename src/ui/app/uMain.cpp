@@ -2,7 +2,6 @@
 
 #include "VelorinConfig.h"
 #include "core/formats/DateTimeText.h"
-#include "core/platform/FreeMemory.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
@@ -23,7 +22,6 @@
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/Theme.h"
-#include "ui/widgets/TimeLabel.h"
 #include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>
@@ -277,8 +275,8 @@ void TfrmMain::FormShow()
     }
     // Only a program that started names itself in the autostart entry.
     ApplyAutoStart(m_setupInfo, m_context.AppPath);
-    // Filling the panels needed memory that the running program does not: it goes back once the
-    // first paint is through.
+    // Filling the panels read pages the running program does not need: they go back once the
+    // show is through.
     QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });
 }
 

@@ -302,13 +302,14 @@ bool Grid::PaintInsideOneBar(const QRegion& dirty)
 {
     const QRect bounds = dirty.boundingRect();
     const QModelIndex index = indexAt(bounds.center());
-    if (!index.isValid() || m_model->CellAt(index).kind != CellKind::Bar)
+    if (!index.isValid())
         return false;
+    const GridCell& cell = m_model->CellAt(index);
     const QStyleOptionViewItem option = BarOption(index);
-    if (!option.rect.adjusted(1, 1, -1, -1).contains(bounds))
+    if (cell.kind != CellKind::Bar || !option.rect.adjusted(1, 1, -1, -1).contains(bounds))
         return false;
     QPainter painter(viewport());
-    m_delegate->DrawBar(&painter, option, m_model->CellAt(index));
+    m_delegate->DrawBar(&painter, option, cell);
     return true;
 }
 

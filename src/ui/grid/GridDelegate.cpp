@@ -189,16 +189,11 @@ std::optional<QRect> GridDelegate::ChangedBarArea(
     const QStyleOptionViewItem& option, const GridCell& cell, const GridModel::Bar& before) const
 {
     const QRect inner = option.rect.adjusted(1, 1, -1, -1);
-    const std::optional<TimeGlyphs::Change> change
-        = m_timeGlyphs.Changed(CellFont(option, cell), before.text, cell.text);
-    if (cell.kind != CellKind::Bar || !change || change->width > inner.width())
+    const std::optional<QRectF> ink
+        = m_timeGlyphs.ChangedInk(CellFont(option, cell), before.text, cell.text, inner, Qt::AlignHCenter);
+    if (cell.kind != CellKind::Bar || !ink)
         return std::nullopt;
-    QRect changed;
-    if (change->right > change->left) { // with a margin for anti-aliasing
-        const qreal left = inner.left() + (inner.width() - change->width) / 2;
-        changed = QRectF(left + change->left - 2, inner.top(), change->right - change->left + 4, inner.height())
-                      .toAlignedRect();
-    }
+    QRect changed = ink->isEmpty() ? QRect() : ink->toAlignedRect();
     // Where the bar's end moved, the text there changes colour as well.
     const int oldEnd = inner.left() + BarWidth(inner, before.value);
     const int newEnd = inner.left() + BarWidth(inner, cell.barValue);

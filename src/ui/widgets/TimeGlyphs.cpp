@@ -22,6 +22,7 @@ void TimeGlyphs::Load(const QFont& font)
 {
     m_font = font;
     m_loaded = true;
+    m_lastText.clear();
     m_raw = QRawFont::fromFont(font);
     if (!m_raw.isValid())
         return;
@@ -47,6 +48,8 @@ std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringVi
         Load(font);
     if (!m_raw.isValid())
         return std::nullopt;
+    if (text == m_lastText)
+        return m_lastPlaced;
     QList<quint32> indexes;
     QList<QPointF> positions;
     indexes.reserve(text.size());
@@ -63,16 +66,19 @@ std::optional<TimeGlyphs::Placed> TimeGlyphs::Place(const QFont& font, QStringVi
     placed.run.setGlyphIndexes(indexes);
     placed.run.setPositions(positions);
     placed.width = x;
+    m_lastText = text.toString();
+    m_lastPlaced = placed;
     return placed;
 }
 
-std::optional<TimeGlyphs::Change> TimeGlyphs::Changed(const QFont& font, QStringView before, QStringView after)
+std::optional<QRectF> TimeGlyphs::ChangedInk(
+    const QFont& font, QStringView before, QStringView after, const QRectF& rect, Qt::Alignment alignment)
 {
     if (before.size() != after.size())
         return std::nullopt;
     const std::optional<Placed> old = Place(font, before);
     const std::optional<Placed> now = Place(font, after);
-    if (!old || !now || old->width != now->width)
+    if (!old || !now || old->width != now->width || now->width > rect.width())
         return std::nullopt;
     const QList<QPointF> oldAt = old->run.positions();
     const QList<QPointF> nowAt = now->run.positions();
@@ -83,7 +89,20 @@ std::optional<TimeGlyphs::Change> TimeGlyphs::Changed(const QFont& font, QString
         ink |= m_inks[SlotOf(before[i])].translated(oldAt[i]);
         ink |= m_inks[SlotOf(after[i])].translated(nowAt[i]);
     }
-    return Change{ ink.left(), ink.right(), now->width };
+    if (ink.isNull())
+        return QRectF();
+    constexpr qreal kMargin = 2;
+    const qreal left = LeftEnd(rect, alignment, now->width) + ink.left() - kMargin;
+    return QRectF(left, rect.top(), ink.width() + 2 * kMargin, rect.height());
+}
+
+qreal TimeGlyphs::LeftEnd(const QRectF& rect, Qt::Alignment alignment, qreal width)
+{
+    if (alignment & Qt::AlignRight)
+        return rect.right() - width;
+    if (alignment & Qt::AlignHCenter)
+        return rect.left() + (rect.width() - width) / 2;
+    return rect.left();
 }
 
 bool TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, QStringView text)
@@ -97,11 +116,7 @@ bool TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment align
 
 void TimeGlyphs::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const Placed& placed)
 {
-    qreal left = rect.left();
-    if (alignment & Qt::AlignRight)
-        left = rect.right() - placed.width;
-    else if (alignment & Qt::AlignHCenter)
-        left = rect.left() + (rect.width() - placed.width) / 2;
+    const qreal left = LeftEnd(rect, alignment, placed.width);
     const QRawFont font = placed.run.rawFont();
     const qreal height = font.ascent() + font.descent();
     const qreal baseline = rect.top() + (rect.height() - height) / 2 + font.ascent();

@@ -3,12 +3,13 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRectF>
+#include <QString>
 
 #include <array>
 #include <optional>
 
 class QPainter;
-class QRectF;
 
 // Times such as "12:34:56" are shown anew every second. Their glyphs are looked up once per font
 // and placed side by side, so that a new time is never shaped again. Only digits and ':' are
@@ -21,17 +22,15 @@ public:
     };
 
     // The text's glyphs in font, or nothing when it holds another character or the font lacks one.
+    // The last text placed is kept: a new second is placed to find what changed, then to draw it.
     std::optional<Placed> Place(const QFont& font, QStringView text);
 
-    // What a new time of the same width changes: the ink of the glyphs it takes away and adds,
-    // from the text's left end (empty when nothing changes). Nothing when the text cannot be
-    // placed or its width changes, so that every glyph moves.
-    struct Change {
-        qreal left = 0; // the changed ink's extent
-        qreal right = 0;
-        qreal width = 0; // the new text's width
-    };
-    std::optional<Change> Changed(const QFont& font, QStringView before, QStringView after);
+    // Where a new time, drawn within rect as Draw draws it, changes the picture: the ink of the
+    // glyphs it takes away and adds, with a margin for anti-aliasing, over rect's height (empty
+    // when nothing changes). Nothing when a text cannot be placed, is wider than rect, or is not as
+    // wide as before, so that every glyph moves.
+    std::optional<QRectF> ChangedInk(
+        const QFont& font, QStringView before, QStringView after, const QRectF& rect, Qt::Alignment alignment);
 
     // Draws the text within rect, aligned as Qt::AlignLeft/Right/HCenter and centred vertically,
     // with the painter's pen. False, with nothing drawn, when the text cannot be placed or is
@@ -43,6 +42,7 @@ public:
 private:
     static constexpr int kGlyphs = 11; // '0' to '9', then ':'
     void Load(const QFont& font);
+    static qreal LeftEnd(const QRectF& rect, Qt::Alignment alignment, qreal width);
 
     QFont m_font;
     bool m_loaded = false;
@@ -50,4 +50,6 @@ private:
     std::array<quint32, kGlyphs> m_indexes{};
     std::array<qreal, kGlyphs> m_advances{};
     std::array<QRectF, kGlyphs> m_inks{}; // from the glyph's origin on the baseline
+    QString m_lastText;
+    Placed m_lastPlaced;
 };

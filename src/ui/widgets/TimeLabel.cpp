@@ -95,21 +95,14 @@ void TimeLabel::SetTime(const QString& time)
     update(changed);
 }
 
-// The changed glyphs' ink with a margin for anti-aliasing, the label's full height; a null
-// rectangle when the text moves or is not drawn from glyphs.
+// The changed glyphs' ink over the label's full height; a null rectangle when the text moves or is
+// not drawn from glyphs.
 QRect TimeLabel::ChangedArea(const QString& before, const QString& after)
 {
-    const std::optional<TimeGlyphs::Change> change = m_glyphs.Changed(font(), before, after);
-    const QRect room = TextRoom();
-    if (!change || change->width > room.width())
+    const std::optional<QRectF> ink = m_glyphs.ChangedInk(font(), before, after, TextRoom(), alignment());
+    if (!ink)
         return {};
-    qreal left = room.left();
-    if (alignment() & Qt::AlignRight)
-        left = QRectF(room).right() - change->width;
-    else if (alignment() & Qt::AlignHCenter)
-        left = room.left() + (room.width() - change->width) / 2;
-    const QRectF changed(left + change->left - 2, rect().top(), change->right - change->left + 4, rect().height());
-    return changed.toAlignedRect() & rect();
+    return QRectF(ink->left(), 0, ink->width(), height()).toAlignedRect() & rect();
 }
 
 void TimeLabel::paintEvent(QPaintEvent* event)
