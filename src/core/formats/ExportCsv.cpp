@@ -28,12 +28,20 @@ void AppendClock(QByteArray& out, int hour, int minute, int second)
     AppendDigits(out, second, 2);
 }
 
-// "hh:nn:ss" as DurationText writes it.
+// "hh:nn:ss" as DurationText writes it: an entry of a day or more (only data from elsewhere holds
+// one) keeps all of its hours, which a spreadsheet reads as the same duration.
 void AppendDuration(QByteArray& out, qint64 milliseconds)
 {
-    constexpr qint64 kDaySeconds = 24 * 60 * 60;
-    const int seconds = milliseconds > 0 ? int((milliseconds / 1000) % kDaySeconds) : 0;
-    AppendClock(out, seconds / 3600, seconds / 60 % 60, seconds % 60);
+    const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
+    const qint64 hours = seconds / 3600;
+    if (hours < 100)
+        AppendDigits(out, int(hours), 2);
+    else
+        out.append(QByteArray::number(hours));
+    out.append(':');
+    AppendDigits(out, int(seconds / 60 % 60), 2);
+    out.append(':');
+    AppendDigits(out, int(seconds % 60), 2);
 }
 
 // A moment in the export's form. Its date text is kept for the day being written (the rows come

@@ -4,18 +4,23 @@
 
 QString DurationText(qint64 milliseconds)
 {
-    constexpr qint64 kDaySeconds = 24 * 60 * 60;
-    const qint64 seconds = milliseconds > 0 ? (milliseconds / 1000) % kDaySeconds : 0;
-    // Written digit by digit: the tick formats a time for every row every second.
-    const int parts[] = { int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60) };
-    QString text(8, QLatin1Char(':'));
-    QChar* out = text.data();
-    for (int part : parts) {
-        out[0] = QLatin1Char(char('0' + part / 10));
-        out[1] = QLatin1Char(char('0' + part % 10));
-        out += 3;
-    }
-    return text;
+    const qint64 seconds = milliseconds > 0 ? milliseconds / 1000 : 0;
+    // Written digit by digit from the right: the tick formats a time for every row every second.
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* out = end;
+    const auto twoDigits = [&out](qint64 value) {
+        *--out = char('0' + value % 10);
+        *--out = char('0' + value / 10);
+    };
+    twoDigits(seconds % 60);
+    *--out = ':';
+    twoDigits(seconds / 60 % 60);
+    *--out = ':';
+    qint64 hours = seconds / 3600;
+    for (int digits = 0; hours > 0 || digits < 2; ++digits, hours /= 10)
+        *--out = char('0' + hours % 10);
+    return QString::fromLatin1(out, end - out);
 }
 
 int BarPercent(qint64 value, qint64 maximum)

@@ -3,9 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
-// A duration as "hh:nn:ss": hours, minutes and seconds of the time of day it stands for, seconds
-// truncated. A duration of 24 hours or more shows only what exceeds its whole days; a negative
-// one (the clock was set back) shows as zero.
+// A duration as "hh:nn:ss", seconds truncated. The hours are all of them, at least two digits:
+// 26 hours and a half read "26:30:00", never what is left past a whole day. A negative duration
+// (the clock was set back) shows as zero.
 QString DurationText(qint64 milliseconds);
 
 // A bar's value: value / maximum * 100 rounded to the nearest whole number, halves to the even

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 
 #include <algorithm>
 
@@ -16,13 +17,14 @@ namespace {
 
 // The running time takes a new text every second. A label of fixed size takes it without asking
 // the header to lay itself out again, so that only the label is repainted. The size is that of
-// the widest time the font can show.
-void FixSizeForTimes(QLabel* label)
+// the widest time of the given length that the font can show.
+void FixSizeForTimes(QLabel* label, qsizetype length)
 {
     const QString shown = label->text();
+    const QString zero = DurationText(0);
     QSize widest;
     for (char digit = '0'; digit <= '9'; ++digit) {
-        QString time = DurationText(0);
+        QString time = QString(std::max<qsizetype>(length - zero.size(), 0), QLatin1Char('0')) + zero;
         time.replace(QLatin1Char('0'), QLatin1Char(digit));
         label->setText(time);
         widest = widest.expandedTo(label->sizeHint());
@@ -43,7 +45,8 @@ RunningHeader::RunningHeader(
     connect(&timing, &TimingSession::Stopped, this, &RunningHeader::HideRunningHeader);
     connect(&timing, &TimingSession::StopFailed, this, &RunningHeader::ShowStopFailed);
     m_boxes.lblTaskName->installEventFilter(this);
-    FixSizeForTimes(m_boxes.lblDurationTime);
+    m_designedBoxWidth = m_boxes.panDurationTime->minimumWidth();
+    FitTimeLength(DurationText(0).size());
     m_boxes.lblDurationTime->installEventFilter(this);
 }
 
@@ -52,7 +55,7 @@ bool RunningHeader::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_boxes.lblTaskName && event->type() == QEvent::Resize)
         ShowName();
     if (watched == m_boxes.lblDurationTime && event->type() == QEvent::FontChange)
-        FixSizeForTimes(m_boxes.lblDurationTime);
+        FixSizeForTimes(m_boxes.lblDurationTime, m_timeLength);
     return QObject::eventFilter(watched, event);
 }
 
@@ -71,6 +74,7 @@ void RunningHeader::ShowRunningHeader(const TRunningTask& running)
     RestoreCaption();
     m_taskName = running.TaskName;
     ShowName();
+    FitTimeLength(DurationText(0).size());
     m_boxes.lblDurationTime->setText(DurationText(0));
     m_boxes.panTaskName->show();
     m_boxes.panDurationTime->show();
@@ -85,7 +89,20 @@ void RunningHeader::HideRunningHeader()
 
 void RunningHeader::ShowRunningTime(qint64 elapsedMs)
 {
-    m_boxes.lblDurationTime->SetTime(DurationText(elapsedMs));
+    const QString time = DurationText(elapsedMs);
+    FitTimeLength(time.size());
+    m_boxes.lblDurationTime->SetTime(time);
+}
+
+// A run of 100 hours or more has a longer time text: the label and its box grow to show it whole.
+void RunningHeader::FitTimeLength(qsizetype length)
+{
+    if (length == m_timeLength)
+        return;
+    m_timeLength = length;
+    FixSizeForTimes(m_boxes.lblDurationTime, length);
+    QFrame* box = m_boxes.panDurationTime;
+    box->setFixedWidth(std::max(m_designedBoxWidth, box->layout() ? box->layout()->minimumSize().width() : 0));
 }
 
 void RunningHeader::ShowStopFailed(const QString& reason)

@@ -38,10 +38,13 @@ protected:
 private:
     void ShowName();
     void RestoreCaption();
+    void FitTimeLength(qsizetype length);
 
     Boxes m_boxes;
     const AppContext& m_context;
     QString m_taskName;
     QString m_caption; // the caption a failed stop replaced; empty otherwise
     QString m_captionStyle;
+    int m_designedBoxWidth = 0;
+    qsizetype m_timeLength = 0; // the length of time text the boxes are sized for
 };

@@ -7,6 +7,7 @@
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/StopWatchPictures.h"
 #include "ui/tracking/TaskMenu.h"
+#include "ui/widgets/FittingLabel.h"
 #include "ui/widgets/ImageButton.h"
 #include "ui/widgets/Theme.h"
 
@@ -86,7 +87,7 @@ void TfrmStopWatch::BuildControls()
     MainImage->setPixmap(StopWatchFace(ratio, false));
     MainImage->installEventFilter(this);
 
-    lblTime = new QLabel(QStringLiteral("00:00:00"), this);
+    lblTime = new FittingLabel(QStringLiteral("00:00:00"), this);
     lblTime->setObjectName(QStringLiteral("lblTime"));
     lblTime->setGeometry(29, 25, 97, 25);
     lblTime->setAlignment(Qt::AlignCenter);

@@ -74,6 +74,16 @@ private slots:
         QCOMPARE(ExportCsvBytes(rows, kHeader, ExportTimeForm::Iso), expected);
     }
 
+    // Entries of a day or more come only from data made elsewhere; they keep all their hours.
+    void durationsPastADayKeepTheirHours()
+    {
+        const QVector<ExportRow> rows{ Row(u"A"_s, At(2024, 3, 5, 8), At(2024, 3, 6, 10, 30), u"P"_s),
+            Row(u"B"_s, At(2024, 3, 1), At(2024, 3, 5, 4, 0, 1), u"P"_s) };
+        const QList<QByteArray> lines = ExportCsvBytes(rows, { u"h"_s }, ExportTimeForm::Iso).split('\n');
+        QVERIFY2(lines[1].contains(",\"26:30:00\","), lines[1].constData());
+        QVERIFY2(lines[2].contains(",\"100:00:01\","), lines[2].constData());
+    }
+
     void localeTimesAndEmptySpan()
     {
         const QLocale us(QLocale::English, QLocale::UnitedStates);

@@ -22,9 +22,12 @@ void DurationsTest::durationText_data()
     QTest::newRow("one second") << s << "00:00:01";
     QTest::newRow("one hour, exactly") << h << "01:00:00";
     QTest::newRow("just under a day") << 24 * h - 1 << "23:59:59";
-    QTest::newRow("a whole day shows zero") << 24 * h << "00:00:00";
-    QTest::newRow("25 hours show the hour past the day") << 25 * h << "01:00:00";
-    QTest::newRow("beyond 24.8 days") << qint64(30) * 24 * h + 5 * s << "00:00:05";
+    QTest::newRow("a whole day is 24 hours, not zero") << 24 * h << "24:00:00";
+    QTest::newRow("25 hours are not the hour past the day") << 25 * h + 4 * s << "25:00:04";
+    QTest::newRow("26 and a half hours") << 26 * h + 30 * 60 * s << "26:30:00";
+    QTest::newRow("three digits of hours") << 100 * h << "100:00:00";
+    QTest::newRow("beyond 24.8 days, past a 32-bit count") << qint64(30) * 24 * h + 5 * s << "720:00:05";
+    QTest::newRow("a year") << qint64(8760) * h + 59 * s << "8760:00:59";
     QTest::newRow("clock set back shows zero") << -5 * s << "00:00:00";
 }
 

@@ -86,7 +86,7 @@ private slots:
     }
 
     // Totals are 64-bit: 27 entries of 23 hours pass the 2,147,483,647 ms a 32-bit read would
-    // wrap at; the label drops whole days as every duration text does.
+    // wrap at; the labels keep every hour, never what is left past whole days.
     void longTotals()
     {
         OverviewPanel w(kNow);
@@ -100,7 +100,7 @@ private slots:
         store.InsertTaskLog(2, 1, At(2026, 11, 29, 8), At(2026, 11, 29, 21, 15));
         w.SetSpan(QDate(2026, 11, 1), QDate(2026, 11, 30));
         w.Click("btSearch");
-        QCOMPARE(w.PieMarks(), QStringList({ u"Long[21:00:00] 96 %"_s, u"Short[02:30:00] 4 %"_s }));
+        QCOMPARE(w.PieMarks(), QStringList({ u"Long[621:00:00] 96 %"_s, u"Short[26:30:00] 4 %"_s }));
     }
 
     void emptyAndReversedSpans_data()

@@ -139,8 +139,8 @@ void TaskListPanelTest::dayTotals_data()
                                    << QList<int>{ 0, 0 };
     QTest::newRow("one and three hours") << QList<qint64>{ 3600, 10800 } << QStringList{ u"01:00:00"_s, u"03:00:00"_s }
                                          << QList<int>{ 33, 100 };
-    QTest::newRow("25 hours shows what exceeds the day, the bar the whole")
-        << QList<qint64>{ 25 * 3600, 45000 } << QStringList{ u"01:00:00"_s, u"12:30:00"_s } << QList<int>{ 100, 50 };
+    QTest::newRow("25 hours show all their hours, not what exceeds the day")
+        << QList<qint64>{ 25 * 3600, 45000 } << QStringList{ u"25:00:00"_s, u"12:30:00"_s } << QList<int>{ 100, 50 };
     QTest::newRow("halves go to the even neighbour")
         << QList<qint64>{ 1, 3, 5, 200 } << QStringList{ u"00:00:01"_s, u"00:00:03"_s, u"00:00:05"_s, u"00:03:20"_s }
         << QList<int>{ 0, 2, 2, 100 };

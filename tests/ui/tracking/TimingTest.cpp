@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -387,8 +389,20 @@ void TimingTest::durationPastADay()
 {
     TimingWindow w(At(2026, 12, 17, 9, 0, 0));
     w.ClickStart(QStringLiteral("Write"));
-    w.Tick(25 * kHour);
-    QCOMPARE(w.HeaderTime(), QStringLiteral("01:00:00"));
+    w.Tick(25 * kHour + 4000);
+    QCOMPARE(w.HeaderTime(), QStringLiteral("25:00:04"));
+    QCOMPARE(w.TaskGrid().Cell(3, w.TaskGrid().FindRow(0, QStringLiteral("Write"))), QStringLiteral("25:00:04"));
+    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("25:00:04"));
+
+    // A longer text: the header's label and its box grow to show it whole.
+    w.Tick(101 * kHour);
+    QCOMPARE(w.HeaderTime(), QStringLiteral("126:00:04"));
+    auto* box = w.Find<QFrame>("panDurationTime");
+    box->layout()->activate();
+    auto* label = w.Find<QLabel>("lblDurationTime");
+    QVERIFY(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QVERIFY(box->rect().contains(label->geometry()));
+    QVERIFY(!label->geometry().intersects(w.Find<QLabel>("lblDuration")->geometry()));
 }
 
 void TimingTest::clockSetBack()

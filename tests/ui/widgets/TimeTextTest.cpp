@@ -1,5 +1,6 @@
 // Times drawn from glyphs looked up once, and the label that shows them without repainting what
 // lies beneath it.
+#include "ui/widgets/FittingLabel.h"
 #include "ui/widgets/TimeGlyphs.h"
 #include "ui/widgets/TimeLabel.h"
 
@@ -88,6 +89,8 @@ private slots:
     void labelRepaintsOnlyChangedCharacters();
     void labelLooksAsAPlainLabel_data();
     void labelLooksAsAPlainLabel();
+    void fittingLabelShowsLongTimesWhole_data();
+    void fittingLabelShowsLongTimesWhole();
 };
 
 void TimeTextTest::glyphsLookAsQtDrawsTheText_data()
@@ -242,6 +245,30 @@ void TimeTextTest::labelLooksAsAPlainLabel()
         box->frame.setStyleSheet(QString::fromLatin1(kBox).arg(boxTop));
     QCoreApplication::processEvents();
     QCOMPARE(timed.frame.grab().toImage(), plain.frame.grab().toImage());
+}
+
+void TimeTextTest::fittingLabelShowsLongTimesWhole_data()
+{
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("shrinks");
+    QTest::newRow("a time that fits keeps its font") << u"00:00:00"_s << false;
+    QTest::newRow("a run of 126 hours") << u"126:00:00"_s << true;
+    QTest::newRow("a year") << u"8760:00:00"_s << true;
+}
+
+// The stopwatch's face has a time box of fixed size.
+void TimeTextTest::fittingLabelShowsLongTimesWhole()
+{
+    QFETCH(QString, time);
+    QFETCH(bool, shrinks);
+    FittingLabel label(time);
+    label.setAlignment(Qt::AlignCenter);
+    const QFont font = PixelFont(21, true);
+    label.setFont(font);
+    label.setFixedSize(qCeil(QFontMetricsF(font).horizontalAdvance(u"00:00:00"_s)) + 2, 25);
+    const QFont shown = label.ShownFont();
+    QCOMPARE(shown != font, shrinks);
+    QVERIFY(QFontMetricsF(shown).horizontalAdvance(time) <= label.contentsRect().width());
 }
 
 QTEST_MAIN(TimeTextTest)
