@@ -9,5 +9,6 @@ QString AppContext::Text(const char* key) const
 
 QString AppContext::TextOr(const char* key, const QString& builtIn) const
 {
-    return Translation && Translation->Loaded() ? Text(key) : builtIn;
+    const QString text = Text(key);
+    return text.isEmpty() ? builtIn : text;
 }

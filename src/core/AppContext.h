@@ -22,8 +22,9 @@ struct AppContext {
     StoreChanges* Changes = nullptr;
     TSetupInfo* SetupInfo = nullptr;
 
-    // The key's text in the language table (empty without one).
+    // The key's text in the language table (empty without one); see TTranslationList::Lookup.
     QString Text(const char* key) const;
-    // The key's text, or the built-in English text when no language file was read.
+    // The key's text, or the given built-in English text when no language file was read or
+    // neither it nor the program's English texts have the key.
     QString TextOr(const char* key, const QString& builtIn) const;
 };

@@ -2,7 +2,31 @@
 
 #include "core/settings/IniDocument.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+QHash<QString, QString> LanguageSection(const QString& text)
+{
+    QHash<QString, QString> texts = IniDocument::FromText(text).SectionValues(QStringLiteral("Language"));
+    for (QString& value : texts)
+        value.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
+    return texts;
+}
+
+// The English language file, built into the program; read at the first key that a file lacks.
+const QHash<QString, QString>& BuiltInEnglish()
+{
+    static const QHash<QString, QString> texts = [] {
+        QFile file(QStringLiteral(":/velorin/LANGUAGE/ENU.txt"));
+        return file.open(QIODevice::ReadOnly) ? LanguageSection(QString::fromUtf8(file.readAll()))
+                                              : QHash<QString, QString>();
+    }();
+    return texts;
+}
+
+} // namespace
 
 TTranslationList::TTranslationList(const QString& fileName, const QString& fallbackEncoding)
 {
@@ -11,15 +35,22 @@ TTranslationList::TTranslationList(const QString& fileName, const QString& fallb
     const std::optional<QString> text = ReadTextFile(fileName, fallbackEncoding);
     if (!text)
         return;
-    m_texts = IniDocument::FromText(*text).SectionValues(QStringLiteral("Language"));
-    for (QString& value : m_texts)
-        value.replace(QLatin1String("\\r\\n"), QLatin1String("\r\n"));
+    m_texts = LanguageSection(*text);
     m_loaded = true;
 }
 
 QString TTranslationList::Lookup(const QString& key) const
 {
-    return m_texts.value(key.toCaseFolded());
+    if (!m_loaded)
+        return QString();
+    const QString folded = key.toCaseFolded();
+    const auto own = m_texts.constFind(folded);
+    return own != m_texts.cend() ? *own : BuiltInEnglish().value(folded);
+}
+
+bool TTranslationList::Contains(const QString& key) const
+{
+    return m_texts.contains(key.toCaseFolded());
 }
 
 QString LanguageFileFor(const QString& appPath, const QString& languageCode)

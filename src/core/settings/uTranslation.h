@@ -14,9 +14,13 @@ public:
 
     bool Loaded() const { return m_loaded; }
 
-    // The key's text in section "Language" (empty when absent or not loaded), every literal
-    // "\r\n" turned into a line break.
+    // The key's text in section "Language", every literal "\r\n" turned into a line break. A key
+    // that a loaded file lacks (a file of an older version, say) gives the program's own English
+    // text for it, so that no control is left blank; empty when not loaded, or for a key that the
+    // English texts lack too.
     QString Lookup(const QString& key) const;
+    // Whether the file itself gives the key a text.
+    bool Contains(const QString& key) const;
 
 private:
     // Filled once: panels look texts up for every row they fill.

@@ -1,7 +1,9 @@
+#include "core/settings/IniDocument.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/uTranslation.h"
 #include "support/TempAppFolder.h"
 
+#include <QFile>
 #include <QTest>
 
 class TranslationTest : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void languageFileChoice();
     void shippedFilesCarryEveryKey_data();
     void shippedFilesCarryEveryKey();
+    void koreanFileHasEveryEnglishKey();
     void languageCodes_data();
     void languageCodes();
 };
@@ -30,13 +33,20 @@ void TranslationTest::lookup_data()
                                  << "Exit";
     QTest::newRow("key in any case") << plain << "msg_exit"
                                      << "Exit";
-    QTest::newRow("absent key is empty") << plain << "MSG_HELP"
-                                         << "";
+    QTest::newRow("absent key takes the English text") << plain << "MSG_HELP"
+                                                       << "Help";
+    QTest::newRow("absent key, English line breaks") << plain << "MSG_CANNOT_DELETE_TASK_HISTORY"
+                                                     << "This entry belongs to the task being timed.\r\n"
+                                                        "Stop the task before deleting it.";
+    QTest::newRow("a key no language has is empty") << plain << "MSG_NO_SUCH_KEY"
+                                                    << "";
+    QTest::newRow("an empty value is the file's own") << QByteArray("[Language]\nMSG_HELP=\n") << "MSG_HELP"
+                                                      << "";
     QTest::newRow("section in any case") << QByteArray("[LANGUAGE]\nMSG_EXIT=Quit\n") << "MSG_EXIT"
                                          << "Quit";
     QTest::newRow("other section is not read")
         << QByteArray("[Other]\nMSG_EXIT=Nope\n[Language]\nMSG_HELP=Help\n") << "MSG_EXIT"
-        << "";
+        << "Exit";
     QTest::newRow("one line break") << QByteArray("[Language]\nK=one\\r\\ntwo\n") << "K"
                                     << "one\r\ntwo";
     QTest::newRow("two line breaks") << QByteArray("[Language]\nK=a\\r\\nb\\r\\nc\n") << "K"
@@ -184,7 +194,22 @@ void TranslationTest::shippedFilesCarryEveryKey()
     const TTranslationList table(LanguageFileFor(app.Path(), code), AnsiEncodingForLanguageCode(code));
     QVERIFY(table.Loaded());
     for (const char* key : kKeys)
-        QVERIFY2(!table.Lookup(QLatin1String(key)).isEmpty(), key);
+        QVERIFY2(table.Contains(QLatin1String(key)) && !table.Lookup(QLatin1String(key)).isEmpty(), key);
+}
+
+// The English texts fill in what the Korean file lacks, but the shipped file must still have it.
+void TranslationTest::koreanFileHasEveryEnglishKey()
+{
+    TempAppFolder app;
+    QFile english(LanguageFileFor(app.Path(), QStringLiteral("ENU")));
+    QVERIFY(english.open(QIODevice::ReadOnly));
+    const QStringList keys
+        = IniDocument::FromText(QString::fromUtf8(english.readAll())).SectionValues(QStringLiteral("Language")).keys();
+    QVERIFY(keys.size() >= 59);
+    const TTranslationList korean(
+        LanguageFileFor(app.Path(), QStringLiteral("KOR")), AnsiEncodingForLanguageCode(QStringLiteral("KOR")));
+    for (const QString& key : keys)
+        QVERIFY2(korean.Contains(key), qPrintable(key));
 }
 
 void TranslationTest::languageCodes_data()
