@@ -229,6 +229,7 @@ void TfrmMain::ApplyLanguage()
     pageTaskLog->setTabText(1, tr.Lookup(QStringLiteral("MSG_TASK_CHART")));
     mConfig->setText(MenuText(tr.Lookup(QStringLiteral("MSG_PREFERENCES"))));
     mHelp->setText(MenuText(tr.Lookup(QStringLiteral("MSG_HELP"))));
+    About1->setText(MenuText(tr.Lookup(QStringLiteral("MSG_ABOUT"))));
     mExit->setText(MenuText(tr.Lookup(QStringLiteral("MSG_EXIT"))));
 }
 

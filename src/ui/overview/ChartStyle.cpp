@@ -16,12 +16,18 @@ void PaintBackground(QPainter& painter, const QRectF& area)
     painter.fillRect(area, gradient);
 }
 
+QRectF TitleBox(const QRectF& area, const QString& title)
+{
+    const QFontMetricsF metrics(TextFont(15, true));
+    return QRectF(area.left() + 6, area.top() + 4, std::min(metrics.horizontalAdvance(title) + 12, area.width() - 12),
+        metrics.height() + 4);
+}
+
 void PaintTitle(QPainter& painter, const QRectF& area, const QString& title)
 {
     painter.setFont(TextFont(15, true));
     const QFontMetricsF metrics(painter.font());
-    const QRectF box(area.left() + 6, area.top() + 4,
-        std::min(metrics.horizontalAdvance(title) + 12, area.width() - 12), metrics.height() + 4);
+    const QRectF box = TitleBox(area, title);
     painter.setPen(Theme::kSilver);
     painter.setBrush(Theme::kPaper);
     painter.drawRect(box);

@@ -30,6 +30,8 @@ QString DayText(double julianDay)
 
 DayChart::DayChart(QWidget* parent)
     : QWidget(parent)
+    , m_dateTitle(QStringLiteral("Date"))
+    , m_durationTitle(QStringLiteral("Duration"))
     , m_dayRange(kEmptyDays)
     , m_durationRange(kEmptyDurations)
 {
@@ -39,6 +41,13 @@ DayChart::DayChart(QWidget* parent)
 void DayChart::SetTitle(const QString& title)
 {
     m_title = title;
+    update();
+}
+
+void DayChart::SetAxisTitles(const QString& dates, const QString& durations)
+{
+    m_dateTitle = dates;
+    m_durationTitle = durations;
     update();
 }
 
@@ -78,10 +87,24 @@ void DayChart::Zoom(int percent)
 QRectF DayChart::PlotArea() const
 {
     const QFontMetricsF metrics(ChartStyle::TextFont(11));
-    const double left = metrics.horizontalAdvance(QStringLiteral("00:00:00")) + metrics.height() + 16;
+    // The widest label the left axis can show: a zoomed-out range may pass 100 hours.
+    const QString widest = DurationText(qint64(std::max(m_durationRange.max, -m_durationRange.min)));
+    const double left = std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(DurationText(0)))
+        + metrics.height() + 16;
     const double bottom = 2 * metrics.height() + 12;
-    return QRectF(left, ChartStyle::kTitleHeight + 10, std::max(width() - left - 16, 1.0),
-        std::max(height() - ChartStyle::kTitleHeight - 10 - bottom, 1.0));
+    const double top = ChartStyle::TitleBox(rect(), m_title).bottom() + metrics.height() / 2 + 6;
+    return QRectF(left, top, std::max(width() - left - 16, 1.0), std::max(height() - top - bottom, 1.0));
+}
+
+QVector<QRectF> DayChart::DurationLabelBoxes(const QRectF& plot) const
+{
+    const QFontMetricsF metrics(ChartStyle::TextFont(11));
+    QVector<QRectF> boxes;
+    for (double ms : DurationTicks(m_durationRange, plot.height(), metrics.height() + 8)) {
+        const double y = At(plot, 0, ms).y();
+        boxes.append(QRectF(0, y - metrics.height() / 2, plot.left() - 5, metrics.height()));
+    }
+    return boxes;
 }
 
 QPointF DayChart::At(const QRectF& plot, double day, double ms) const
@@ -97,7 +120,7 @@ void DayChart::paintEvent(QPaintEvent*)
     const QRectF plot = PlotArea();
     PaintAxes(painter, plot);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(plot.adjusted(0, -ChartStyle::kTitleHeight, 0, 0));
+    painter.setClipRect(plot.adjusted(0, -plot.top(), 0, 0)); // the top point's mark may stand above
     PaintBars(painter, plot);
     PaintLine(painter, plot);
     painter.setClipping(false);
@@ -121,24 +144,24 @@ void DayChart::PaintAxes(QPainter& painter, const QRectF& plot) const
         painter.drawText(QRectF(x - labelWidth, plot.bottom() + 3, 2 * labelWidth, metrics.height()), Qt::AlignHCenter,
             DayText(day));
     }
-    for (double ms : DurationTicks(m_durationRange, plot.height(), metrics.height() + 8)) {
-        const double y = At(plot, 0, ms).y();
+    const QVector<double> durations = DurationTicks(m_durationRange, plot.height(), metrics.height() + 8);
+    const QVector<QRectF> labels = DurationLabelBoxes(plot);
+    for (qsizetype i = 0; i < durations.size(); ++i) {
+        const double y = labels[i].center().y();
         painter.setPen(kGridColor);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(Theme::kInk);
-        painter.drawText(QRectF(0, y - metrics.height() / 2, plot.left() - 5, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, DurationText(qint64(ms)));
+        painter.drawText(labels[i], Qt::AlignRight | Qt::AlignVCenter, DurationText(qint64(durations[i])));
     }
     painter.setPen(Theme::kInk);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRectF(plot.left(), plot.bottom() + metrics.height() + 6, plot.width(), metrics.height()),
-        Qt::AlignHCenter, QStringLiteral("Date"));
+        Qt::AlignHCenter, m_dateTitle);
     painter.save();
     painter.translate(2, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(
-        QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()), Qt::AlignHCenter, QStringLiteral("Duration"));
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()), Qt::AlignHCenter, m_durationTitle);
     painter.restore();
 }
 

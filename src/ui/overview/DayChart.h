@@ -16,6 +16,10 @@ public:
 
     void SetTitle(const QString& title);
     QString Title() const { return m_title; }
+    // The titles of the bottom and the left axis, "Date" and "Duration" at first.
+    void SetAxisTitles(const QString& dates, const QString& durations);
+    QString DateAxisTitle() const { return m_dateTitle; }
+    QString DurationAxisTitle() const { return m_durationTitle; }
     // Days in ascending order; the axes take the ranges that fit them again.
     void SetDays(const QVector<DayTotal>& days);
     void Clear();
@@ -28,17 +32,23 @@ public:
     // Narrows (percent above 100) or widens (below 100) both ranges; see Zoomed.
     void Zoom(int percent);
 
+    // Where the bars and the line are drawn, below the title box and the top label's half.
+    QRectF PlotArea() const;
+    // Where each label of the left axis is written.
+    QVector<QRectF> DurationLabelBoxes(const QRectF& plot) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRectF PlotArea() const;
     QPointF At(const QRectF& plot, double day, double ms) const;
     void PaintAxes(QPainter& painter, const QRectF& plot) const;
     void PaintBars(QPainter& painter, const QRectF& plot) const;
     void PaintLine(QPainter& painter, const QRectF& plot) const;
 
     QString m_title;
+    QString m_dateTitle;
+    QString m_durationTitle;
     QVector<DayTotal> m_days;
     AxisRange m_dayRange;
     AxisRange m_durationRange;

@@ -11,7 +11,12 @@ struct DaySpan {
 };
 DaySpan DefaultSpan(const QDate& today);
 
-// A slice's label: the task's name and its total as "hh:nn:ss" in brackets, "Mail[01:30:00]".
+// A name on one line: each line break (only data made elsewhere holds one) becomes a blank, so
+// that a chart's one-line boxes show the name whole.
+QString OneLine(const QString& name);
+
+// A slice's label: the task's name on one line and its total as "hh:nn:ss" in brackets,
+// "Mail[01:30:00]".
 QString SliceLabel(const QString& taskName, qint64 durationMs);
 
 // A slice's share of the whole pie as "##0 %" (rounded to a whole percent, "75 %"); "0 %" when

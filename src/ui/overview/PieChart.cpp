@@ -103,7 +103,7 @@ PieChart::Geometry PieChart::Layout() const
     Geometry g;
     const QFontMetricsF metrics(MarkFont());
     const double lineHeight = metrics.height() + 4;
-    double top = ChartStyle::kTitleHeight + 4;
+    double top = ChartStyle::TitleBox(rect(), m_title).bottom() + 4;
     if (!m_slices.isEmpty()) {
         double labelWidth = 0;
         for (const PieSlice& slice : m_slices)
@@ -204,15 +204,9 @@ void PieChart::PaintPie(QPainter& painter, const Geometry& geometry) const
     }
 }
 
-void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
+QVector<PieChart::Mark> PieChart::PlaceMarks(const Geometry& geometry) const
 {
-    painter.setFont(MarkFont());
-    const QFontMetricsF metrics(painter.font());
-    struct Mark {
-        QPointF edge;
-        QRectF box;
-        int index;
-    };
+    const QFontMetricsF metrics(MarkFont());
     QVector<Mark> sides[2]; // right, left
     for (int i = 0; i < m_slices.size(); ++i) {
         const double middle = StartAngle(i) + SweepAngle(i) / 2;
@@ -224,9 +218,14 @@ void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
         const QPointF end = edge + direction * (kArrowLength + 6) + QPointF(right ? 6 : -6, 0);
         sides[right ? 0 : 1].append({ edge, ChartStyle::MarkBox(metrics, MarkText(i), end, right), i });
     }
+    QVector<Mark> marks;
     for (QVector<Mark>& side : sides) {
-        // Marks of neighbouring small slices are moved apart, top to bottom, so none hides another.
-        // Marks are kept inside the chart, the lowest ones lifted when the stack runs off its foot.
+        // Marks are kept inside the pie's area: a zoomed pie runs past it, and its marks would go
+        // under the legend or off the chart's foot. Marks of neighbouring small slices are moved
+        // apart, top to bottom, so none hides another; the lowest ones are lifted when the stack
+        // runs off the foot.
+        for (Mark& mark : side)
+            mark.box.moveTop(std::max(mark.box.top(), geometry.pieArea.top() + 2));
         std::sort(side.begin(), side.end(), [](const Mark& a, const Mark& b) { return a.box.top() < b.box.top(); });
         for (int k = 1; k < side.size(); ++k)
             if (side[k].box.top() < side[k - 1].box.bottom() + 2)
@@ -242,13 +241,31 @@ void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
             if (mark.box.left() < 2)
                 mark.box.moveLeft(2);
         }
-        for (const Mark& mark : side) {
-            const bool right = mark.box.left() >= mark.edge.x();
-            painter.setPen(QPen(Theme::kSilver, 2));
-            painter.drawLine(mark.edge, QPointF(right ? mark.box.left() : mark.box.right(), mark.box.center().y()));
-            ChartStyle::PaintMark(painter, mark.box, MarkText(mark.index));
-        }
+        marks += side;
     }
+    return marks;
+}
+
+void PieChart::PaintMarks(QPainter& painter, const Geometry& geometry) const
+{
+    painter.setFont(MarkFont());
+    for (const Mark& mark : PlaceMarks(geometry)) {
+        const bool right = mark.box.left() >= mark.edge.x();
+        painter.setPen(QPen(Theme::kSilver, 2));
+        painter.drawLine(mark.edge, QPointF(right ? mark.box.left() : mark.box.right(), mark.box.center().y()));
+        ChartStyle::PaintMark(painter, mark.box, MarkText(mark.index));
+    }
+}
+
+QVector<QRectF> PieChart::MarkBoxes() const
+{
+    const Geometry geometry = Layout();
+    if (geometry.top.isEmpty())
+        return {};
+    QVector<QRectF> boxes(m_slices.size());
+    for (const Mark& mark : PlaceMarks(geometry))
+        boxes[mark.index] = mark.box;
+    return boxes;
 }
 
 int PieChart::SliceAt(const QPointF& point) const

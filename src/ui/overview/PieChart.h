@@ -34,6 +34,10 @@ public:
     int SliceAt(const QPointF& point) const;
     // A point inside the slice's top face, or a null point when the slice is not drawn.
     QPointF PointInSlice(int index) const;
+    // Where the pie and its marks are drawn, below the legend; where each slice's mark box is
+    // drawn, by slice (empty when no pie is drawn).
+    QRectF PieArea() const { return Layout().pieArea; }
+    QVector<QRectF> MarkBoxes() const;
 
 signals:
     void sliceClicked(int index);
@@ -59,6 +63,12 @@ private:
     QPointF OnTopEdge(const Geometry& geometry, double angle) const;
     void PaintLegend(QPainter& painter, const Geometry& geometry) const;
     void PaintPie(QPainter& painter, const Geometry& geometry) const;
+    struct Mark {
+        QPointF edge; // where its arrow leaves the pie
+        QRectF box;
+        int index;
+    };
+    QVector<Mark> PlaceMarks(const Geometry& geometry) const;
     void PaintMarks(QPainter& painter, const Geometry& geometry) const;
 
     QString m_title;

@@ -173,4 +173,5 @@ void TfrmTaskChart::ApplyLanguage()
     btExportExcel->setText(m_context.Text("MSG_EXPORT_EXCEL"));
     chartTaskList->SetTitle(m_context.Text("MSG_ALL_TASKS"));
     chartTaskLog->SetTitle(m_context.Text("MSG_TASK_HISTORY"));
+    chartTaskLog->SetAxisTitles(m_context.Text("MSG_CHART_DATE"), m_context.Text("MSG_CHART_DURATION"));
 }

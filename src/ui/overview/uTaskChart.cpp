@@ -58,7 +58,7 @@ void TfrmTaskChart::btSearchClick()
         cbTaskName->clear();
         for (const TaskTotal& total : totals) {
             slices.append({ SliceLabel(total.taskName, total.durationMs), total.durationMs });
-            cbTaskName->addItem(total.taskName, total.taskCode);
+            cbTaskName->addItem(OneLine(total.taskName), total.taskCode);
         }
         chartTaskList->SetSlices(slices);
         if (cbTaskName->count() > 0)

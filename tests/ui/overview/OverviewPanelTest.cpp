@@ -1,11 +1,16 @@
 #include "OverviewFixture.h"
 
+#include "core/tracking/Durations.h"
+#include "support/StoreTestKit.h"
 #include "ui/overview/ChartAxes.h"
+#include "ui/overview/ChartStyle.h"
 #include "ui/overview/DayChart.h"
 #include "ui/overview/PieChart.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QTest>
 
 Q_DECLARE_METATYPE(AxisRange)
@@ -198,6 +203,85 @@ private slots:
         w.Click("btZoomOut2");
         QVERIFY(days.DayRange().Span() < before.Span()); // 0.7 x 0.7 x 1.3 x 1.3 of it
         QVERIFY(qAbs(days.DayRange().Span() / before.Span() - 0.49 * 1.69) < 1e-6); // Julian days keep ~1e-10
+    }
+
+    // Past 100 % the pie runs beyond its area: its marks stay inside it, none under the legend.
+    // A name with a line break, which only data made elsewhere holds, is drawn on one line.
+    void pieMarksStayInsideAndOnOneLine()
+    {
+        OverviewPanel w(kNow);
+        ThreeTasks(w.Store());
+        QVERIFY(ExecSql(w.Store(),
+            u"UPDATE \"TaskList.DAT\" SET TaskName = 'Two' || char(13, 10) || 'lines' "
+            u"|| char(10) || 'here' WHERE Code = 1"_s));
+        w.Click("btSearch");
+        QCOMPARE(w.PieMarks().first(), u"Two lines here[03:00:00] 50 %"_s);
+        QCOMPARE(w.TaskList().first(), u"Two lines here 1"_s);
+        PieChart& pie = *w.Panel().chartTaskList;
+        for (int zoom : { 100, 150, 200, 300 }) {
+            pie.SetZoom(zoom);
+            const QVector<QRectF> boxes = pie.MarkBoxes();
+            QCOMPARE(boxes.size(), 3);
+            for (const QRectF& box : boxes)
+                QVERIFY2(pie.PieArea().contains(box), qPrintable(u"zoom %1"_s.arg(zoom)));
+        }
+    }
+
+    void dayChartAxisTitles_data()
+    {
+        QTest::addColumn<QString>("languageCode");
+        QTest::addColumn<QString>("dates");
+        QTest::addColumn<QString>("durations");
+        QTest::newRow("no language file") << QString() << u"Date"_s << u"Duration"_s;
+        QTest::newRow("English") << u"ENU"_s << u"Date"_s << u"Duration"_s;
+        QTest::newRow("Korean") << u"KOR"_s << u"날짜"_s << u"소요 시간"_s;
+    }
+
+    void dayChartAxisTitles()
+    {
+        QFETCH(QString, languageCode);
+        QFETCH(QString, dates);
+        QFETCH(QString, durations);
+        OverviewPanel w(kNow, languageCode);
+        QCOMPARE(w.Panel().chartTaskLog->DateAxisTitle(), dates);
+        QCOMPARE(w.Panel().chartTaskLog->DurationAxisTitle(), durations);
+    }
+
+    // The title box grows with the system font; the plot and the top label of its left axis
+    // (centred on the plot's top) stay below it. The left axis is as wide as its widest label.
+    void dayChartTitleLeavesTheAxisFree_data()
+    {
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("the designed 12-pixel font") << 12;
+        QTest::newRow("a 16-point font") << 21;
+    }
+
+    void dayChartTitleLeavesTheAxisFree()
+    {
+        QFETCH(int, fontPixels);
+        const QFont systemFont = QGuiApplication::font();
+        QFont font = systemFont;
+        font.setPixelSize(fontPixels);
+        QGuiApplication::setFont(font);
+        OverviewPanel w(kNow);
+        ThreeTasks(w.Store());
+        w.Click("btSearch");
+        w.Panel().ShowTaskHistory(2);
+        DayChart& chart = *w.Panel().chartTaskLog;
+        const QRectF title = ChartStyle::TitleBox(chart.rect(), chart.Title());
+        const QRectF plot = chart.PlotArea();
+        const QFontMetricsF metrics(ChartStyle::TextFont(11));
+        for (int press = 0; press < 24; ++press) // out to a range of more than 100 hours
+            chart.Zoom(85);
+        const QVector<QRectF> labels = chart.DurationLabelBoxes(chart.PlotArea());
+        QGuiApplication::setFont(systemFont);
+
+        QVERIFY(plot.top() - metrics.height() / 2 >= title.bottom());
+        QVERIFY(chart.DurationRange().max > 100 * kHour);
+        QVERIFY(!labels.isEmpty());
+        for (const QRectF& label : labels)
+            QVERIFY(label.left() >= 0);
+        QVERIFY(metrics.horizontalAdvance(DurationText(qint64(chart.DurationRange().max))) <= labels.first().width());
     }
 
     void pieZoomHasNoBound()
