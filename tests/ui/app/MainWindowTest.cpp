@@ -42,6 +42,7 @@ private slots:
     void initTestCase();
     void firstShowBuildsEverything();
     void builtInTextsWithoutLanguageFile();
+    void partialLanguageFile();
     void closeQuestion_data();
     void closeQuestion();
     void exitAsksNothing();
@@ -120,6 +121,22 @@ void MainWindowTest::closeQuestion()
     QCOMPARE(box.icon, QMessageBox::Warning);
     QCOMPARE(box.defaultButton, QMessageBox::No);
     QCOMPARE(main.window.isVisible(), !closed);
+}
+
+// Keys the file has are its own (the About item among them); keys it lacks take the English
+// texts rather than leaving their items blank.
+void MainWindowTest::partialLanguageFile()
+{
+    TempAppFolder app(TempAppFolder::Languages::None);
+    app.Write(QStringLiteral("LANGUAGE/ENU.txt"), "[Language]\nMSG_ABOUT=\xEC\xA0\x95\xEB\xB3\xB4\nMSG_HELP=Hilfe\n");
+    TVelorinDataBase dataBase;
+    TfrmMain window(dataBase, app.Path());
+    window.show();
+    const auto text = [&](const char* name) { return window.findChild<QAction*>(QLatin1String(name))->text(); };
+    QCOMPARE(text("About1"), QString::fromUtf8("정보"));
+    QCOMPARE(text("mHelp"), QStringLiteral("Hilfe"));
+    QCOMPARE(text("mExit"), QStringLiteral("Exit"));
+    QCOMPARE(text("mConfig"), QStringLiteral("Preferences"));
 }
 
 void MainWindowTest::exitAsksNothing()
