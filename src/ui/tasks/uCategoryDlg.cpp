@@ -30,7 +30,8 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, const Input& input, QWidge
     lblCategoryName = MakeFieldLabel(this, "lblCategoryName", QStringLiteral("Project Name"));
     edCategory = new QLineEdit(this);
     edCategory->setObjectName(QStringLiteral("edCategory"));
-    KeepToNameRule(edCategory);
+    QLabel* lblNameCut = KeepToNameRule(
+        edCategory, m_context.TextOr("MSG_NAME_CUT", QStringLiteral("The name was cut to 255 characters.")));
     edCategory->setFixedWidth(243);
     lblFontColor = MakeFieldLabel(this, "lblFontColor", QStringLiteral("Font Color"));
     cbFontColor = new ColorPicker(this);
@@ -45,8 +46,9 @@ TfrmCategoryDlg::TfrmCategoryDlg(AppContext& context, const Input& input, QWidge
     auto* fields = MakeFieldGrid();
     fields->addWidget(lblCategoryName, 0, 0);
     fields->addWidget(edCategory, 0, 1);
-    fields->addWidget(lblFontColor, 1, 0);
-    fields->addWidget(cbFontColor, 1, 1, Qt::AlignLeft);
+    fields->addWidget(lblNameCut, 1, 1);
+    fields->addWidget(lblFontColor, 2, 0);
+    fields->addWidget(cbFontColor, 2, 1, Qt::AlignLeft);
 
     StackDialog(this, panTitle, fields, btApply, btClose);
 

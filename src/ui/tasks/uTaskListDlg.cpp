@@ -33,7 +33,8 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, const Input& input, QWidge
     lblTaskName = MakeFieldLabel(this, "lblTaskName", QStringLiteral("Task Name"));
     edTaskName = new QLineEdit(this);
     edTaskName->setObjectName(QStringLiteral("edTaskName"));
-    KeepToNameRule(edTaskName);
+    QLabel* lblNameCut = KeepToNameRule(
+        edTaskName, m_context.TextOr("MSG_NAME_CUT", QStringLiteral("The name was cut to 255 characters.")));
     edTaskName->setFixedWidth(243);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
     btApply->setAutoDefault(true);
@@ -48,6 +49,7 @@ TfrmTaskListDlg::TfrmTaskListDlg(AppContext& context, const Input& input, QWidge
     fields->addWidget(cbCategoryName, 0, 1);
     fields->addWidget(lblTaskName, 1, 0);
     fields->addWidget(edTaskName, 1, 1);
+    fields->addWidget(lblNameCut, 2, 1);
 
     StackDialog(this, panTitle, fields, btApply, btClose);
 

@@ -1,7 +1,9 @@
 #include "ui/widgets/NameEdit.h"
 
 #include "core/store/NameRule.h"
+#include "ui/widgets/Theme.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -9,27 +11,57 @@ namespace {
 
 class NameValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    NameValidator(QLineEdit* edit, QLabel* note)
+        : QValidator(edit)
+        , m_note(note)
+    { }
 
     // What was just typed or pasted ends at the cursor: when the name grows too long, that is
     // what gets cut, as an edit's own length limit would do, and the text after it stays.
     State validate(QString& input, int& pos) const override
     {
-        const QString tail = NameRule::Truncated(NameRule::SingleLine(input.mid(pos)));
+        // The edit checks its text again after a change and when it loses the focus: only a new
+        // text may show or hide the note.
+        if (input == m_lastResult)
+            return Acceptable;
+        const QString before = NameRule::SingleLine(input.left(pos));
+        const QString after = NameRule::SingleLine(input.mid(pos));
+        const QString tail = NameRule::Truncated(after);
         const int room = NameRule::MaxCharacters - NameRule::CharacterCount(tail);
-        const QString head = NameRule::Truncated(NameRule::SingleLine(input.left(pos)), room);
+        const QString head = NameRule::Truncated(before, room);
         input = head + tail;
         pos = int(head.size());
+        m_lastResult = input;
+        m_note->setVisible(input.size() < before.size() + after.size());
         return Acceptable;
     }
+
+private:
+    QLabel* m_note;
+    mutable QString m_lastResult;
 };
+
+QLabel* MakeNote(QLineEdit* edit, const QString& text)
+{
+    auto* note = new QLabel(text, edit->parentWidget());
+    note->setObjectName(QStringLiteral("lblNameCut"));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setStyleSheet(Theme::Style("color: @stopFailed;"));
+    QSizePolicy policy = note->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    note->setSizePolicy(policy);
+    note->hide();
+    return note;
+}
 
 } // namespace
 
-void KeepToNameRule(QLineEdit* edit)
+QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText)
 {
-    // The edit's own limit counts UTF-16 units and would cut an emoji in half; it is set to
-    // twice the rule's so that only the rule ever shortens a name.
-    edit->setMaxLength(2 * NameRule::MaxCharacters);
-    edit->setValidator(new NameValidator(edit));
+    QLabel* note = MakeNote(edit, cutText);
+    // The edit's own limit counts UTF-16 units, would cut an emoji in half and says nothing: it
+    // stays at Qt's 32,767, far above the rule's, so that the rule does every cut and tells it.
+    edit->setValidator(new NameValidator(edit, note));
+    return note;
 }

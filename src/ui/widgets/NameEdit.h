@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QString>
+
+class QLabel;
 class QLineEdit;
 
 // Makes a one-line edit keep to the name rule while the user types or pastes: tabs and line
 // breaks turn into blanks, control characters drop out, and the text stops at 255 characters
-// (code points) without cutting a character in half.
-void KeepToNameRule(QLineEdit* edit);
+// (code points) without cutting a character in half. A name cut at that length is told: the
+// returned note (objectName "lblNameCut"), for the caller to place beside the edit, shows
+// cutText until an edit that cuts nothing. It keeps its room while hidden, so that the dialog
+// does not change size.
+QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText);

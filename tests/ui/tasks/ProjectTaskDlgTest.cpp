@@ -182,13 +182,16 @@ void ProjectTaskDlgTest::pastedNameKeepsToTheRule_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("cutIsTold");
     const QString emoji = u"\U0001F600"_s;
     QTest::newRow("project: 300 emoji stop at 255 whole ones")
-        << Kind::Project << QString() << emoji.repeated(300) << emoji.repeated(255);
+        << Kind::Project << QString() << emoji.repeated(300) << emoji.repeated(255) << true;
     QTest::newRow("task: after a letter, 255 emoji lose the last whole one")
-        << Kind::Task << u"a"_s << emoji.repeated(255) << u"a"_s + emoji.repeated(254);
+        << Kind::Task << u"a"_s << emoji.repeated(255) << u"a"_s + emoji.repeated(254) << true;
+    QTest::newRow("task: exactly 255 letters are whole")
+        << Kind::Task << QString() << u"b"_s.repeated(255) << u"b"_s.repeated(255) << false;
     QTest::newRow("task: lines, tabs and control characters become one line")
-        << Kind::Task << u"x "_s << u"one\ttwo\r\nthree\0\x1b!"_s << u"x one two three!"_s;
+        << Kind::Task << u"x "_s << u"one\ttwo\r\nthree\0\x1b!"_s << u"x one two three!"_s << false;
 }
 
 void ProjectTaskDlgTest::pastedNameKeepsToTheRule()
@@ -197,12 +200,27 @@ void ProjectTaskDlgTest::pastedNameKeepsToTheRule()
     QFETCH(QString, before);
     QFETCH(QString, pasted);
     QFETCH(QString, stored);
+    QFETCH(bool, cutIsTold);
     DialogFixture d(kind);
     d.dialog->show();
     QTest::keyClicks(d.NameEdit(), before);
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(d.NameEdit(), QKeySequence::Paste);
     QCOMPARE(d.NameEdit()->text(), stored);
+    auto* note = Child<QLabel>(*d.dialog, "lblNameCut");
+    QCOMPARE(note->isVisible(), cutIsTold);
+    if (cutIsTold) {
+        QVERIFY(note->text().contains(u"255"_s));
+        QVERIFY(!note->geometry().intersects(d.NameEdit()->geometry()));
+        QTest::keyClick(d.NameEdit(), Qt::Key_Tab); // the edit checks its text again: the note stays
+        QVERIFY(note->isVisible());
+        d.NameEdit()->setFocus();
+        QTest::keyClick(d.NameEdit(), Qt::Key_Backspace);
+        QVERIFY(!note->isVisible());
+        QTest::keyClicks(d.NameEdit(), u"z"_s); // at the limit again, and nothing cut
+        QVERIFY(!note->isVisible());
+        stored = d.NameEdit()->text();
+    }
     QTest::mouseClick(d.Apply(), Qt::LeftButton);
 
     QCOMPARE(d.dialog->result(), int(QDialog::Accepted));
