@@ -86,10 +86,8 @@ private slots:
         StoreUnderTest store;
         store.db().InsertCategory(u"Project"_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Task"_s, 1);
-        FakeClock clock(start);
         const int code = store.db().InsertTaskLog(1, 1, start, start);
-        clock.Set(end);
-        store.db().UpdateTaskLogEndTime(code, RunningEntry{ start, 1, 1 });
+        store.db().EndTaskLogAt(code, RunningEntry{ start, 1, 1 }, end);
 
         const QVector<TaskLogRow> rows = store.db().TaskLogsStartingFrom(start.addDays(-1));
         qint64 listed = 0;

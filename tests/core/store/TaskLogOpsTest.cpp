@@ -124,7 +124,7 @@ private slots:
     void endingTheRunningEntry_data()
     {
         QTest::addColumn<QDateTime>("start");
-        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QStringList>("rows");
 
         QTest::newRow("same day") << At(2026, 12, 17, 10) << At(2026, 12, 17, 10, 30, 5, 120)
@@ -147,23 +147,21 @@ private slots:
         QTest::newRow("started at 23:59:59.999")
             << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 18, 0, 0, 30)
             << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        QTest::newRow("clock set back the same day") << At(2026, 12, 17, 10) << At(2026, 12, 17, 9)
-                                                     << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10)) };
-        QTest::newRow("clock set back to the day before") << At(2026, 12, 18, 0,
+        QTest::newRow("an end before the start, the same day") << At(
+            2026, 12, 17, 10) << At(2026, 12, 17, 9) << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10)) };
+        QTest::newRow("an end before the start, on the day before") << At(2026, 12, 18, 0,
             10) << At(2026, 12, 17, 23, 50) << QStringList{ Span(At(2026, 12, 18, 0, 10), At(2026, 12, 18, 0, 10)) };
     }
 
     void endingTheRunningEntry()
     {
         QFETCH(QDateTime, start);
-        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, end);
         QFETCH(QStringList, rows);
         StoreUnderTest store;
-        FakeClock clock(start);
         const int code = store.db().InsertTaskLog(4, 2, start, start);
 
-        clock.Set(now);
-        store.db().UpdateTaskLogEndTime(code, RunningEntry{ start, 4, 2 });
+        store.db().EndTaskLogAt(code, RunningEntry{ start, 4, 2 }, end);
 
         QStringList expected;
         for (const QString& row : rows)
@@ -190,7 +188,6 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, trigger);
         StoreUnderTest store;
-        FakeClock clock(At(2026, 12, 19, 0, 10));
         const int code = store.db().InsertTaskLog(1, 1, At(2026, 12, 17, 23, 50), At(2026, 12, 17, 23, 50));
         const QStringList before = StoredEntries(store.db());
         QVERIFY(ExecSql(
@@ -202,7 +199,7 @@ private slots:
             else if (operation == u"correct")
                 store.db().UpdateTaskLog(code, 1, 1, At(2026, 12, 16, 23), At(2026, 12, 17, 1));
             else
-                store.db().UpdateTaskLogEndTime(code, RunningEntry{ At(2026, 12, 17, 23, 50), 1, 1 });
+                store.db().EndTaskLogAt(code, RunningEntry{ At(2026, 12, 17, 23, 50), 1, 1 }, At(2026, 12, 19, 0, 10));
         });
 
         QVERIFY2(error.contains(u"injected fault"_s), qPrintable(error));
