@@ -116,8 +116,7 @@ void TimingSessionTest::startOfTheRunningTaskChangesNothing()
 }
 
 // A clock that moves on at every reading: a start at 23:59:59.999 keeps the moment the store
-// wrote; the stop after midnight stores the run from the next midnight on (no piece may end at
-// 23:59:59.000, before its start).
+// wrote; the stop after midnight ends that row at the day's last millisecond, where it began.
 void TimingSessionTest::oneReadingPerStartAndStop()
 {
     Session s(At(2026, 12, 17, 23, 59, 59, 999));
@@ -133,8 +132,9 @@ void TimingSessionTest::oneReadingPerStartAndStop()
     // is read once: ten minutes measured.
     const QDateTime end = At(2026, 12, 18, 0, 9, 59, 999);
     const QStringList entries = StoredEntries(s.store.db());
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.last(), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), end));
+    QCOMPARE(entries,
+        (QStringList{
+            QStringLiteral("1/1 ") + Span(start, start), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), end) }));
     QCOMPARE(stopped[0][1].toDateTime(), end);
     QCOMPARE(s.timing.RunningTask().StartTime, end);
 }
