@@ -68,14 +68,14 @@ void DurableInsertTaskLog(benchmark::State& state)
         benchmark::DoNotOptimize(g_store->InsertTaskLog(7, 8, now, now));
 }
 
-void DurableUpdateTaskLogEndTime(benchmark::State& state)
+void DurableEndTaskLogAt(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         const QDateTime start = QDateTime::currentDateTime();
         const int code = g_store->InsertTaskLog(7, 8, start, start);
         state.ResumeTiming();
-        g_store->UpdateTaskLogEndTime(code, RunningEntry{ start, 7, 8 });
+        g_store->EndTaskLogAt(code, RunningEntry{ start, 7, 8 }, start.addSecs(60));
     }
 }
 
@@ -87,7 +87,7 @@ BENCHMARK(YearTaskTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearDayTotalsOfOneTask)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(DurableInsertTaskLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(DurableUpdateTaskLogEndTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(DurableEndTaskLogAt)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

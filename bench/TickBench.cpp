@@ -80,6 +80,8 @@ int Measure()
     QTemporaryDir appFolder;
     QDateTime now(QDate::currentDate(), QTime(20, 0));
     Clock::SetSource([&now] { return now; });
+    const QDateTime boot = now.addSecs(-60);
+    Clock::SetMonotonicSource([&now, boot] { return boot.msecsTo(now); });
 
     TVelorinDataBase dataBase;
     TfrmMain window(dataBase, appFolder.path());
@@ -105,6 +107,7 @@ int Measure()
     Print("tick handler", Summarise(handler));
     Print("tick handler and repaint", Summarise(withPaint));
     Clock::SetSource({});
+    Clock::SetMonotonicSource({});
     return 0;
 }
 

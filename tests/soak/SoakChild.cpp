@@ -127,6 +127,11 @@ int RunSoakChild(int argc, char** argv, const SoakChildArgs& args)
         const qint64 real = QDateTime::currentMSecsSinceEpoch() - args.realEpochMs;
         return QDateTime::fromMSecsSinceEpoch(args.programBaseMs + qint64(real * args.speed));
     });
+    // Runs are measured on the monotonic clock: it runs as fast as the wall clock.
+    Clock::SetMonotonicSource([args] {
+        const qint64 real = QDateTime::currentMSecsSinceEpoch() - args.realEpochMs;
+        return qint64(real * args.speed);
+    });
     Journal journal(args.journalPath);
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] { AnswerBoxes(journal, args.appPath); });

@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 
-// Puts the program's clock at a chosen moment for as long as it lives.
+// Puts the program's clocks at a chosen moment for as long as it lives. The wall clock and the
+// monotonic clock move together while time passes (Advance, a later Set); StepWallClock moves the
+// wall clock alone, as a user or a time server setting the clock does.
 class FakeClock {
 public:
     explicit FakeClock(const QDateTime& now);
@@ -10,17 +12,25 @@ public:
     FakeClock(const FakeClock&) = delete;
     FakeClock& operator=(const FakeClock&) = delete;
 
-    void Set(const QDateTime& now) { m_now = now; }
-    // Every reading moves the clock on by this much after it is taken, so that code reading the
-    // clock twice for one action sees two different moments.
+    // Time passes up to now; a moment before the current one is a step of the wall clock back,
+    // during which no time passes.
+    void Set(const QDateTime& now);
+    // Every reading of either clock moves both on by this much after it is taken, so that code
+    // reading the clock twice for one action sees two different moments.
     void StepEveryRead(qint64 milliseconds) { m_step = milliseconds; }
-    void Advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+    // Time passes: both clocks move on.
+    void Advance(qint64 milliseconds);
+    // The wall clock is set forward (or back, when negative) with no time passing.
+    void StepWallClock(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
     QDateTime Now() const { return m_now; }
+    qint64 MonotonicMs() const { return m_monotonicMs; }
 
 private:
     QDateTime Read();
+    qint64 ReadMonotonic();
 
     QDateTime m_now;
+    qint64 m_monotonicMs = 5'000'000; // some time after the boot
     qint64 m_step = 0;
 };
 

@@ -69,7 +69,7 @@ QDateTime DbTime::DayStart(const QDate& day)
 
 QDateTime DbTime::DayLastSecond(const QDate& day)
 {
-    return QDateTime(day, QTime(23, 59, 59, 0));
+    return QDateTime(day, QTime(23, 59, 59, 999));
 }
 
 qint64 DbTime::Instant(const QDateTime& moment)

@@ -16,7 +16,9 @@ QDateTime FromText(const QString& text);
 // worked out; false when the text is not in that form.
 bool ReadStoredForm(QStringView text, QDate& date, QTime& time);
 
-// The first and the last moment of a day as the store bounds it: 00:00:00.000 and 23:59:59.000.
+// The first and the last moment of a day as the store bounds it: 00:00:00.000 and 23:59:59.999.
+// A piece of a span across midnight ends at the last moment, so midnight costs it 1 ms, and a
+// stored end keeps its day.
 QDateTime DayStart(const QDate& day);
 QDateTime DayLastSecond(const QDate& day);
 

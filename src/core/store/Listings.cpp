@@ -13,7 +13,7 @@
 #include <algorithm>
 
 // The lists the panels, dialogs, charts and the export show. A day span runs from 00:00:00.000 of
-// its first day to 23:59:59.000 of its last, both included, and an entry belongs to the day it
+// its first day to 23:59:59.999 of its last, both included, and an entry belongs to the day it
 // starts on.
 
 namespace {

@@ -11,10 +11,7 @@ QVector<TimeSpan> SplitAtMidnight(const QDateTime& start, const QDateTime& end)
 
     QVector<TimeSpan> pieces;
     pieces.reserve(int(firstDay.daysTo(lastDay)) + 1);
-    // A start within the day's last second would make a first piece that ends before it begins:
-    // such a run begins its rows at the next midnight.
-    if (start <= DbTime::DayLastSecond(firstDay))
-        pieces.append({ start, DbTime::DayLastSecond(firstDay) });
+    pieces.append({ start, DbTime::DayLastSecond(firstDay) });
     for (QDate day = firstDay.addDays(1); day < lastDay; day = day.addDays(1))
         pieces.append({ DbTime::DayStart(day), DbTime::DayLastSecond(day) });
     pieces.append({ DbTime::DayStart(lastDay), end });

@@ -10,8 +10,7 @@ struct TimeSpan {
     bool operator==(const TimeSpan&) const = default;
 };
 
-// Splits start..end at every midnight between them: the first piece ends at 23:59:59.000 of its
-// day, each whole day in between runs 00:00:00.000 to 23:59:59.000, the last piece starts at
-// 00:00:00.000. A start after 23:59:59.000 gets no first-day piece, so no piece ever ends before it
-// begins. A span within one day comes back as it is.
+// Splits start..end at every midnight between them: the first piece ends at 23:59:59.999 of its
+// day, each whole day in between runs 00:00:00.000 to 23:59:59.999, the last piece starts at
+// 00:00:00.000. Each midnight costs the span 1 ms. A span within one day comes back as it is.
 QVector<TimeSpan> SplitAtMidnight(const QDateTime& start, const QDateTime& end);

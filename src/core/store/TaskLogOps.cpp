@@ -1,4 +1,3 @@
-#include "core/platform/Clock.h"
 #include "core/store/DbTime.h"
 #include "core/store/MidnightSplit.h"
 #include "core/store/QueryExec.h"
@@ -92,18 +91,12 @@ void TVelorinDataBase::UpdateTaskLog(
     transaction.Commit();
 }
 
-QDateTime TVelorinDataBase::UpdateTaskLogEndTime(int code, const RunningEntry& running)
-{
-    return EndTaskLogAt(code, running, Clock::Now());
-}
-
 QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at)
 {
-    // A wall clock set back behind the start must not write an end before the start.
+    // Never an end before the start: an old record of the last sign of life may hold one.
     const QDateTime end = std::max(at, running.startTime);
     const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
-    // The running row becomes the first piece; it starts later than written when the run began in
-    // the last second of its day.
+    // The running row becomes the first piece.
     SetTaskLogSpan(code, pieces.first());
     for (qsizetype i = 1; i < pieces.size(); ++i)
         InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
@@ -118,15 +111,15 @@ QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, 
     return end;
 }
 
-SwitchedEntries TVelorinDataBase::SwitchTaskLog(int code, const RunningEntry& running, int taskCode, int categoryCode)
+SwitchedEntries TVelorinDataBase::SwitchTaskLog(
+    int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode)
 {
-    // One reading for the end and the next start; one commit, so one wait for the disk.
-    const QDateTime now = Clock::Now();
+    // One commit, so one wait for the disk.
     Transaction transaction(m_db);
-    const QDateTime end = WriteTaskLogEnd(code, running, now);
-    const int newCode = InsertTaskLogPieces(taskCode, categoryCode, now, now);
+    const QDateTime end = WriteTaskLogEnd(code, running, at);
+    const int newCode = InsertTaskLogPieces(taskCode, categoryCode, end, end);
     transaction.Commit();
-    return { end, newCode, now };
+    return { end, newCode, end };
 }
 
 void TVelorinDataBase::DeleteTaskLog(int code)

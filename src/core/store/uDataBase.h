@@ -97,15 +97,14 @@ public:
     int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
-    // Ends the entry being timed at Clock::Now(), or at its start when the clock was set back;
-    // returns that end (a run past midnight ends its first row at the day's last second, and
-    // the returned end is the last piece's).
-    QDateTime UpdateTaskLogEndTime(int code, const RunningEntry& running);
-    // Ends the entry being timed at the given moment, or at its start when that is earlier.
+    // Ends the entry being timed at the given moment (the timing session's start plus the time it
+    // measured), or at its start when that is earlier; returns that end. A run past midnight ends
+    // each day's row at the day's last moment, and the returned end is the last piece's.
     QDateTime EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at);
-    // A switch: ends the entry being timed as UpdateTaskLogEndTime does and starts the next
-    // task's entry at the same reading of Clock::Now(), both in one transaction: all or nothing.
-    SwitchedEntries SwitchTaskLog(int code, const RunningEntry& running, int taskCode, int categoryCode);
+    // A switch: ends the entry being timed at `at` as EndTaskLogAt does and starts the next
+    // task's entry at that end, both in one transaction: all or nothing.
+    SwitchedEntries SwitchTaskLog(
+        int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode);
     void DeleteTaskLog(int code);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
     // both ends included to the millisecond.

@@ -1,6 +1,5 @@
 #include "core/tracking/SignOfLife.h"
 
-#include "core/platform/Clock.h"
 #include "core/store/DbTime.h"
 #include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
@@ -99,9 +98,8 @@ void SignOfLife::OnStarted(const TRunningTask&)
 
 void SignOfLife::OnTicked()
 {
-    const QDateTime now = Clock::Now();
-    // A clock set back behind the last write counts as due as well.
-    if (m_active && (now < m_lastWritten || m_lastWritten.msecsTo(now) >= kIntervalMs))
+    const QDateTime now = m_timing.MeasuredNow();
+    if (m_active && m_lastWritten.msecsTo(now) >= kIntervalMs)
         WriteNow();
 }
 
@@ -122,7 +120,8 @@ void SignOfLife::WriteNow()
     if (!m_timing.TimerRunning() && !m_active)
         return;
     const TRunningTask& running = m_timing.RunningTask();
-    m_lastWritten = Clock::Now();
+    // The start plus the measured time: a wall clock set back never puts it before the start.
+    m_lastWritten = m_timing.MeasuredNow();
     const LastSignOfLife record{ running.TaskLogCode, running.TaskCode, running.CategoryCode, running.TaskName,
         running.StartTime, m_lastWritten };
     if (!SignOfLifeFile::Write(m_path, record))

@@ -3,8 +3,9 @@
 #include "core/platform/Clock.h"
 #include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
-#include "core/tracking/Durations.h"
 #include "core/tracking/TrackingLog.h"
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcTracking, "velorin.tracking", QtWarningMsg)
 
@@ -37,9 +38,10 @@ void TimingSession::Stop()
     if (!m_timerRunning)
         return;
     m_tick.stop();
-    const QDateTime end = WriteEnd();
+    const qint64 monotonic = Clock::MonotonicMs();
+    const QDateTime end = WriteEnd(EndAt(monotonic));
     SetTimerRunning(false);
-    Finish(end);
+    Finish(end, monotonic);
 }
 
 void TimingSession::Begin(const TaskToTime& task)
@@ -47,25 +49,30 @@ void TimingSession::Begin(const TaskToTime& task)
     // One reading for both ends: two readings could fall on either side of midnight, and the
     // store would split a run that has not begun.
     const QDateTime now = Clock::Now();
-    Announce(task, m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now), now);
+    const qint64 monotonic = Clock::MonotonicMs();
+    Announce(task, m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now), now, monotonic);
 }
 
 void TimingSession::Switch(const TaskToTime& task)
 {
+    // The next entry starts where this one ends: one measured moment for both.
+    const qint64 monotonic = Clock::MonotonicMs();
+    const QDateTime at = EndAt(monotonic);
     bool entryGone = false;
     SwitchedEntries written;
     try {
         entryGone = !RunningEntryExists(m_store, m_running.TaskLogCode);
         if (!entryGone)
             written = m_store.SwitchTaskLog(m_running.TaskLogCode,
-                { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, task.TaskCode, task.CategoryCode);
+                { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, at, task.TaskCode,
+                task.CategoryCode);
     } catch (const std::exception& error) {
         ReportStopFailure(error);
         throw;
     }
     if (entryGone) {
         // The entry went with its task: there is no end to write, only the next start.
-        Finish(std::max(Clock::Now(), m_running.StartTime));
+        Finish(at, monotonic);
         try {
             Begin(task);
         } catch (...) {
@@ -74,12 +81,13 @@ void TimingSession::Switch(const TaskToTime& task)
         }
         return;
     }
-    Finish(written.end);
-    Announce(task, written.newCode, written.start);
+    Finish(written.end, monotonic);
+    Announce(task, written.newCode, written.start, monotonic);
 }
 
-void TimingSession::Announce(const TaskToTime& task, int entryCode, const QDateTime& start)
+void TimingSession::Announce(const TaskToTime& task, int entryCode, const QDateTime& start, qint64 monotonicStart)
 {
+    m_monotonicStart = monotonicStart;
     m_running.TaskCode = task.TaskCode;
     m_running.TaskLogCode = entryCode;
     m_running.TaskName = task.TaskName;
@@ -89,15 +97,20 @@ void TimingSession::Announce(const TaskToTime& task, int entryCode, const QDateT
     emit Started(m_running);
 }
 
-QDateTime TimingSession::WriteEnd()
+QDateTime TimingSession::EndAt(qint64 monotonic) const
+{
+    return m_running.StartTime.addMSecs(std::max<qint64>(monotonic - m_monotonicStart, 0));
+}
+
+QDateTime TimingSession::WriteEnd(const QDateTime& end)
 {
     // Deleting the running task or its project deletes its entry too. Ending it then would only
     // write rows for a task that is gone (after midnight the store adds the new day's piece).
     try {
         if (RunningEntryExists(m_store, m_running.TaskLogCode))
-            return m_store.UpdateTaskLogEndTime(
-                m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode });
-        return std::max(Clock::Now(), m_running.StartTime);
+            return m_store.EndTaskLogAt(
+                m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, end);
+        return end;
     } catch (const std::exception& error) {
         ReportStopFailure(error);
         throw;
@@ -114,13 +127,14 @@ void TimingSession::ReportStopFailure(const std::exception& error)
     emit StopFailed(QString::fromUtf8(error.what()));
 }
 
-void TimingSession::Finish(const QDateTime& end)
+void TimingSession::Finish(const QDateTime& end, qint64 monotonicEnd)
 {
     qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
     m_stopFailed = false;
     const TRunningTask stopped = m_running;
     m_running = TRunningTask();
     m_running.StartTime = end;
+    m_monotonicStart = monotonicEnd;
     emit Stopped(stopped, end);
 }
 
@@ -135,7 +149,12 @@ void TimingSession::SetTimerRunning(bool running)
 
 qint64 TimingSession::ElapsedNow() const
 {
-    return ElapsedMs(m_running.StartTime, Clock::Now());
+    return std::max<qint64>(Clock::MonotonicMs() - m_monotonicStart, 0);
+}
+
+QDateTime TimingSession::MeasuredNow() const
+{
+    return EndAt(Clock::MonotonicMs());
 }
 
 void TimingSession::ThreadedTimerTimer()

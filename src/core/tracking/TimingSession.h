@@ -18,8 +18,9 @@ struct TaskToTime {
 };
 
 // The one running task of the program and its one-second tick. Starting writes the entry at once
-// with its end equal to its start; stopping writes its end (split at midnight by the store). Each
-// reads the clock once, through the store, and keeps the moment the store wrote. Windows only
+// with its end equal to its start; stopping writes its end (split at midnight by the store). The
+// wall clock places the start only: how long a run lasts is measured on the monotonic clock, and
+// its end is the start plus that length, so a clock set forward or back changes no run. Windows only
 // listen: the header, the task grid, the history, the stopwatch and the tray connect to the
 // signals; none of them changes the running state.
 class TimingSession : public QObject {
@@ -43,8 +44,12 @@ public:
     // The last stop of the running task failed and has not been retried with success.
     bool StopHasFailed() const { return m_stopFailed; }
 
-    // The time since the running task started, from one reading of the clock.
+    // The time since the running task started (since the last stop while idle), from one reading
+    // of the monotonic clock.
     qint64 ElapsedNow() const;
+    // The running task's start plus its measured length: where the wall clock would stand now,
+    // had nobody set it since the start.
+    QDateTime MeasuredNow() const;
 
     // The tick: recomputes the running time from the clock and hands it to the listeners; the
     // next tick is armed a second after this one has been shown. It never writes to the store.
@@ -63,15 +68,18 @@ signals:
 private:
     void Begin(const TaskToTime& task);
     void Switch(const TaskToTime& task);
-    void Announce(const TaskToTime& task, int entryCode, const QDateTime& start);
-    QDateTime WriteEnd();
+    void Announce(const TaskToTime& task, int entryCode, const QDateTime& start, qint64 monotonicStart);
+    // The start plus the time measured up to that reading of the monotonic clock.
+    QDateTime EndAt(qint64 monotonic) const;
+    QDateTime WriteEnd(const QDateTime& end);
     // The running task's end was not stored: it goes on ticking until a stop stores it.
     void ReportStopFailure(const std::exception& error);
-    void Finish(const QDateTime& end);
+    void Finish(const QDateTime& end, qint64 monotonicEnd);
     void SetTimerRunning(bool running);
 
     TVelorinDataBase& m_store;
     TRunningTask m_running;
+    qint64 m_monotonicStart = 0; // the monotonic clock's reading at m_running.StartTime
     bool m_timerRunning = false;
     bool m_stopFailed = false;
     QTimer m_tick;

@@ -2,7 +2,6 @@
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
-#include "core/formats/DateTimeText.h"
 #include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
@@ -35,13 +34,13 @@ void TfrmTaskLog::btEditTaskLogClick()
     }
     TfrmTaskLogDlg::Input input;
     input.Mode = TfrmTaskLogDlg::ModifyMode;
-    // The dialog works to the second, as the row shows the times.
+    // The dialog shows the times to the second, as the row does, and keeps an unchanged one whole.
     const TaskLogRow entry = LineAt(row).entry;
     input.CategoryCode = entry.categoryCode;
     input.TaskCode = entry.taskCode;
     input.TaskLogCode = entry.code;
-    input.StartTime = WholeSecond(entry.start);
-    input.EndTime = WholeSecond(entry.end);
+    input.StartTime = entry.start;
+    input.EndTime = entry.end;
     TfrmTaskLogDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();

@@ -182,7 +182,7 @@ void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime
 {
     const int row = FindTaskLogRow(stopped.TaskLogCode);
     if (row >= 1) {
-        // A run past midnight ends this row at the last second of its day; the new day's piece
+        // A run past midnight ends this row at the last moment of its day; the new day's piece
         // is a row of its own at the next reload.
         TaskLogLine line = LineAt(row);
         line.entry.end = SplitAtMidnight(line.entry.start, end).first().end;

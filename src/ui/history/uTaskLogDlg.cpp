@@ -29,6 +29,13 @@ qint64 WallClockMs(const QDateTime& from, const QDateTime& to)
     return QDateTime(from.date(), from.time(), Qt::UTC).msecsTo(QDateTime(to.date(), to.time(), Qt::UTC));
 }
 
+// The fields show whole seconds. A time left as shown keeps the entry's own milliseconds, so that
+// a piece ending its day at 23:59:59.999 keeps that end when only its task is corrected.
+QDateTime KeptIfUnchanged(const QDateTime& read, const QDateTime& given)
+{
+    return given.isValid() && WholeSecond(given) == read ? given : read;
+}
+
 } // namespace
 
 TfrmTaskLogDlg::TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent)
@@ -184,12 +191,12 @@ void TfrmTaskLogDlg::cbCategoryNameChange()
 
 QDateTime TfrmTaskLogDlg::ReadStart() const
 {
-    return QDateTime(dpStartDate->date(), dpStartTime->time());
+    return KeptIfUnchanged(QDateTime(dpStartDate->date(), dpStartTime->time()), m_input.StartTime);
 }
 
 QDateTime TfrmTaskLogDlg::ReadEnd() const
 {
-    return QDateTime(dpEndDate->date(), dpEndTime->time());
+    return KeptIfUnchanged(QDateTime(dpEndDate->date(), dpEndTime->time()), m_input.EndTime);
 }
 
 bool TfrmTaskLogDlg::Refuse(const char* key, QWidget* focus)

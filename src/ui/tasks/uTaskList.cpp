@@ -4,6 +4,7 @@
 #include "core/formats/ColorText.h"
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/DbTime.h"
 #include "core/store/TaskFilter.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/Durations.h"
@@ -243,8 +244,8 @@ QVector<TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) con
 {
     // The day's totals are those of the date of this refill, until the next one.
     const QDate today = Clock::Now().date();
-    const QDateTime first(today, QTime(0, 0));
-    const QDateTime last(today, QTime(23, 59, 59));
+    const QDateTime first = DbTime::DayStart(today);
+    const QDateTime last = DbTime::DayLastSecond(today);
     const QHash<int, QString> colors = m_context.DataBase->CategoryFontColors();
     const QHash<int, qint64> durations = m_context.DataBase->TaskDurations(first, last);
     QVector<TaskLine> lines;

@@ -72,7 +72,7 @@ private slots:
             << u"2026-03-29 03:00:10.000"_s << qint64(20'000);
         QTest::newRow("a whole night across the change to summer time")
             << Utc(3, 28, 22, 0) << Utc(3, 29, 5, 0) << u"2026-03-28 23:00:00.000"_s << u"2026-03-29 07:00:00.000"_s
-            << qint64(7 * 3'600'000 - 1000); // the split loses the second before midnight
+            << qint64(7 * 3'600'000 - 1); // the split loses the last millisecond before midnight
     }
 
     // Timed: the entry is written at the start and ended by the stop, as the running task does.
@@ -86,10 +86,8 @@ private slots:
         StoreUnderTest store;
         store.db().InsertCategory(u"Project"_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Task"_s, 1);
-        FakeClock clock(start);
         const int code = store.db().InsertTaskLog(1, 1, start, start);
-        clock.Set(end);
-        store.db().UpdateTaskLogEndTime(code, RunningEntry{ start, 1, 1 });
+        store.db().EndTaskLogAt(code, RunningEntry{ start, 1, 1 }, end);
 
         const QVector<TaskLogRow> rows = store.db().TaskLogsStartingFrom(start.addDays(-1));
         qint64 listed = 0;

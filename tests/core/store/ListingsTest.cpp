@@ -111,14 +111,15 @@ private slots:
         store.db().InsertTaskLog(1, 1, At(2026, 12, 13, 22), At(2026, 12, 13, 23)); // day before
         store.db().InsertTaskLog(2, 1, At(2026, 12, 16, 9), At(2026, 12, 16, 12));
         store.db().InsertTaskLog(3, 1, At(2026, 12, 20, 21), At(2026, 12, 20, 23));
-        store.db().InsertTaskLog(3, 1, At(2026, 12, 20, 23, 59, 59), At(2026, 12, 20, 23, 59, 59, 999)); // last moment
+        store.db().InsertTaskLog(
+            3, 1, At(2026, 12, 20, 23, 59, 59, 500), At(2026, 12, 20, 23, 59, 59, 999)); // last second
         store.db().InsertTaskLog(3, 1, At(2026, 12, 21), At(2026, 12, 21, 5)); // day after
         store.db().InsertTaskLog(99, 1, At(2026, 12, 15), At(2026, 12, 15, 9)); // task gone
 
         QStringList totals;
         for (const TaskTotal& total : store.db().TaskTotals(QDate(2026, 12, 14), QDate(2026, 12, 20)))
             totals << u"%1 %2 %3"_s.arg(total.taskCode).arg(total.taskName).arg(total.durationMs);
-        QCOMPARE(totals, QStringList({ u"2 B 10800000"_s, u"3 C 7200999"_s, u"1 A 3600000"_s }));
+        QCOMPARE(totals, QStringList({ u"2 B 10800000"_s, u"3 C 7200499"_s, u"1 A 3600000"_s }));
     }
 
     void oneTaskPerDayInDateOrder()
@@ -137,7 +138,7 @@ private slots:
         for (const DayTotal& total : store.db().TaskDayTotals(1, QDate(2026, 12, 16), QDate(2026, 12, 20)))
             days << u"%1 %2"_s.arg(total.day.toString(Qt::ISODate)).arg(total.durationMs);
         QCOMPARE(days,
-            QStringList({ u"2026-12-16 3600000"_s, u"2026-12-18 5400000"_s, u"2026-12-19 3599000"_s,
+            QStringList({ u"2026-12-16 3600000"_s, u"2026-12-18 5400000"_s, u"2026-12-19 3599999"_s,
                 u"2026-12-20 3600000"_s }));
     }
 
@@ -145,10 +146,11 @@ private slots:
     {
         StoreUnderTest store;
         store.db().InsertTaskList(u"Long"_s, 1);
-        store.db().InsertTaskLog(1, 1, At(2026, 11, 1), At(2026, 11, 30, 23, 59, 59)); // 30 x 86,399,000 ms
+        // 30 x 86,399,999 ms: each day's piece ends at its last millisecond.
+        store.db().InsertTaskLog(1, 1, At(2026, 11, 1), At(2026, 11, 30, 23, 59, 59, 999));
 
         QCOMPARE(store.db().TaskTotals(QDate(2026, 11, 1), QDate(2026, 11, 30)).value(0).durationMs,
-            qint64(30) * 86'399'000);
+            qint64(30) * 86'399'999);
     }
 
     void exportRowsOfTheSpan()
@@ -156,7 +158,7 @@ private slots:
         StoreUnderTest store;
         store.db().InsertCategory(u"Docs, \"internal\""_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Write, edit"_s, 1);
-        store.db().InsertTaskLog(1, 1, At(2026, 12, 20, 23, 59, 59), At(2026, 12, 20, 23, 59, 59, 999));
+        store.db().InsertTaskLog(1, 1, At(2026, 12, 20, 23, 59, 59, 500), At(2026, 12, 20, 23, 59, 59, 999));
         store.db().InsertTaskLog(1, 1, At(2026, 12, 14, 9), At(2026, 12, 14, 10, 2, 3));
         store.db().InsertTaskLog(1, 1, At(2026, 12, 13, 9), At(2026, 12, 13, 10)); // day before
         store.db().InsertTaskLog(99, 1, At(2026, 12, 15, 9), At(2026, 12, 15, 10)); // task gone
@@ -171,8 +173,8 @@ private slots:
         QCOMPARE(rows,
             QStringList({ u"Write, edit|"_s + Span(At(2026, 12, 14, 9), At(2026, 12, 14, 10, 2, 3))
                     + u"|3723000|Docs, \"internal\""_s,
-                u"Write, edit|"_s + Span(At(2026, 12, 20, 23, 59, 59), At(2026, 12, 20, 23, 59, 59, 999))
-                    + u"|999|Docs, \"internal\""_s }));
+                u"Write, edit|"_s + Span(At(2026, 12, 20, 23, 59, 59, 500), At(2026, 12, 20, 23, 59, 59, 999))
+                    + u"|499|Docs, \"internal\""_s }));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "support/StoreTestKit.h"
 
+#include "core/store/DbTime.h"
 #include "core/store/uDataBase.h"
 #include "support/FakeClock.h"
 
@@ -14,9 +15,10 @@ QDateTime Midnight(int year, int month, int day)
     return At(year, month, day);
 }
 
-QDateTime LastSecond(int year, int month, int day)
+// Where a day's piece of a span across midnight ends: a millisecond before the next midnight.
+QDateTime DayEnd(int year, int month, int day)
 {
-    return At(year, month, day, 23, 59, 59);
+    return At(year, month, day, 23, 59, 59, 999);
 }
 
 } // namespace
@@ -34,32 +36,31 @@ private slots:
         QTest::newRow("same day") << At(2026, 12, 17, 22) << At(2026, 12, 17, 23, 30)
                                   << QStringList{ Span(At(2026, 12, 17, 22), At(2026, 12, 17, 23, 30)) };
         QTest::newRow("across one midnight") << At(2026, 12, 17, 23) << At(2026, 12, 18, 1)
-                                             << QStringList{ Span(At(2026, 12, 17, 23), LastSecond(2026, 12, 17)),
+                                             << QStringList{ Span(At(2026, 12, 17, 23), DayEnd(2026, 12, 17)),
                                                     Span(Midnight(2026, 12, 18), At(2026, 12, 18, 1)) };
-        QTest::newRow("ending exactly at midnight")
-            << At(2026, 12, 17, 23) << Midnight(2026, 12, 18)
-            << QStringList{ Span(At(2026, 12, 17, 23), LastSecond(2026, 12, 17)),
-                   Span(Midnight(2026, 12, 18), Midnight(2026, 12, 18)) };
+        QTest::newRow("ending exactly at midnight") << At(2026, 12, 17, 23) << Midnight(2026, 12, 18)
+                                                    << QStringList{ Span(At(2026, 12, 17, 23), DayEnd(2026, 12, 17)),
+                                                           Span(Midnight(2026, 12, 18), Midnight(2026, 12, 18)) };
         QTest::newRow("across three midnights, whole days in between")
             << At(2026, 12, 17, 22) << At(2026, 12, 20, 1, 0, 0, 250)
-            << QStringList{ Span(At(2026, 12, 17, 22), LastSecond(2026, 12, 17)),
-                   Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
-                   Span(Midnight(2026, 12, 19), LastSecond(2026, 12, 19)),
+            << QStringList{ Span(At(2026, 12, 17, 22), DayEnd(2026, 12, 17)),
+                   Span(Midnight(2026, 12, 18), DayEnd(2026, 12, 18)),
+                   Span(Midnight(2026, 12, 19), DayEnd(2026, 12, 19)),
                    Span(Midnight(2026, 12, 20), At(2026, 12, 20, 1, 0, 0, 250)) };
-        // A first-day piece would end at 23:59:59.000, before a start later in that second.
-        QTest::newRow("start at 23:59:59.000") << LastSecond(2026, 12, 17) << At(2026, 12, 18, 0, 0, 30)
-                                               << QStringList{ Span(LastSecond(2026, 12, 17), LastSecond(2026, 12, 17)),
-                                                      Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        QTest::newRow("start at 23:59:59.001") << At(2026, 12, 17, 23, 59, 59,
-            1) << At(2026, 12, 18, 0, 0, 30) << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        QTest::newRow("start at 23:59:59.999") << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 19, 0, 0, 30)
-                                               << QStringList{ Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
+        // The last millisecond of a day is still the day's: a start there keeps a first piece.
+        QTest::newRow("start at 23:59:59.500")
+            << At(2026, 12, 17, 23, 59, 59, 500) << At(2026, 12, 18, 0, 0, 30)
+            << QStringList{ Span(At(2026, 12, 17, 23, 59, 59, 500), DayEnd(2026, 12, 17)),
+                   Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        QTest::newRow("start at 23:59:59.999") << DayEnd(2026, 12, 17) << At(2026, 12, 19, 0, 0, 30)
+                                               << QStringList{ Span(DayEnd(2026, 12, 17), DayEnd(2026, 12, 17)),
+                                                      Span(Midnight(2026, 12, 18), DayEnd(2026, 12, 18)),
                                                       Span(Midnight(2026, 12, 19), At(2026, 12, 19, 0, 0, 30)) };
         QTest::newRow("across a month end") << At(2026, 1, 31, 23, 30) << At(2026, 2, 1, 0, 30)
-                                            << QStringList{ Span(At(2026, 1, 31, 23, 30), LastSecond(2026, 1, 31)),
+                                            << QStringList{ Span(At(2026, 1, 31, 23, 30), DayEnd(2026, 1, 31)),
                                                    Span(Midnight(2026, 2, 1), At(2026, 2, 1, 0, 30)) };
         QTest::newRow("across the year end") << At(2026, 12, 31, 23, 30) << At(2027, 1, 1, 0, 30)
-                                             << QStringList{ Span(At(2026, 12, 31, 23, 30), LastSecond(2026, 12, 31)),
+                                             << QStringList{ Span(At(2026, 12, 31, 23, 30), DayEnd(2026, 12, 31)),
                                                     Span(Midnight(2027, 1, 1), At(2027, 1, 1, 0, 30)) };
     }
 
@@ -91,8 +92,8 @@ private slots:
         QTest::newRow("same day") << At(2026, 12, 17, 9) << At(2026, 12, 17, 11) << QStringList{}
                                   << Span(At(2026, 12, 17, 9), At(2026, 12, 17, 11));
         QTest::newRow("across two midnights") << At(2026, 12, 16, 23) << At(2026, 12, 18, 1)
-                                              << QStringList{ Span(At(2026, 12, 16, 23), LastSecond(2026, 12, 16)),
-                                                     Span(Midnight(2026, 12, 17), LastSecond(2026, 12, 17)) }
+                                              << QStringList{ Span(At(2026, 12, 16, 23), DayEnd(2026, 12, 16)),
+                                                     Span(Midnight(2026, 12, 17), DayEnd(2026, 12, 17)) }
                                               << Span(Midnight(2026, 12, 18), At(2026, 12, 18, 1));
     }
 
@@ -124,46 +125,37 @@ private slots:
     void endingTheRunningEntry_data()
     {
         QTest::addColumn<QDateTime>("start");
-        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QStringList>("rows");
 
         QTest::newRow("same day") << At(2026, 12, 17, 10) << At(2026, 12, 17, 10, 30, 5, 120)
                                   << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10, 30, 5, 120)) };
         QTest::newRow("after midnight") << At(2026, 12, 17, 23, 50) << At(2026, 12, 18, 0, 10)
-                                        << QStringList{ Span(At(2026, 12, 17, 23, 50), LastSecond(2026, 12, 17)),
+                                        << QStringList{ Span(At(2026, 12, 17, 23, 50), DayEnd(2026, 12, 17)),
                                                Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 10)) };
         QTest::newRow("kept running for two midnights")
             << At(2026, 12, 17, 23, 50) << At(2026, 12, 19, 0, 10)
-            << QStringList{ Span(At(2026, 12, 17, 23, 50), LastSecond(2026, 12, 17)),
-                   Span(Midnight(2026, 12, 18), LastSecond(2026, 12, 18)),
+            << QStringList{ Span(At(2026, 12, 17, 23, 50), DayEnd(2026, 12, 17)),
+                   Span(Midnight(2026, 12, 18), DayEnd(2026, 12, 18)),
                    Span(Midnight(2026, 12, 19), At(2026, 12, 19, 0, 10)) };
-        QTest::newRow("started at 23:59:59.000")
-            << LastSecond(2026, 12, 17) << At(2026, 12, 18, 0, 0, 30)
-            << QStringList{ Span(LastSecond(2026, 12, 17), LastSecond(2026, 12, 17)),
-                   Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        // The running row itself moves to the next midnight: no row ends before it begins.
-        QTest::newRow("started at 23:59:59.001") << At(2026, 12, 17, 23, 59, 59,
-            1) << At(2026, 12, 18, 0, 0, 30) << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        QTest::newRow("started at 23:59:59.999")
-            << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 18, 0, 0, 30)
-            << QStringList{ Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
-        QTest::newRow("clock set back the same day") << At(2026, 12, 17, 10) << At(2026, 12, 17, 9)
-                                                     << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10)) };
-        QTest::newRow("clock set back to the day before") << At(2026, 12, 18, 0,
+        QTest::newRow("started at 23:59:59.999") << DayEnd(2026, 12, 17) << At(2026, 12, 18, 0, 0, 30)
+                                                 << QStringList{ Span(DayEnd(2026, 12, 17), DayEnd(2026, 12, 17)),
+                                                        Span(Midnight(2026, 12, 18), At(2026, 12, 18, 0, 0, 30)) };
+        QTest::newRow("an end before the start, the same day") << At(
+            2026, 12, 17, 10) << At(2026, 12, 17, 9) << QStringList{ Span(At(2026, 12, 17, 10), At(2026, 12, 17, 10)) };
+        QTest::newRow("an end before the start, on the day before") << At(2026, 12, 18, 0,
             10) << At(2026, 12, 17, 23, 50) << QStringList{ Span(At(2026, 12, 18, 0, 10), At(2026, 12, 18, 0, 10)) };
     }
 
     void endingTheRunningEntry()
     {
         QFETCH(QDateTime, start);
-        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, end);
         QFETCH(QStringList, rows);
         StoreUnderTest store;
-        FakeClock clock(start);
         const int code = store.db().InsertTaskLog(4, 2, start, start);
 
-        clock.Set(now);
-        store.db().UpdateTaskLogEndTime(code, RunningEntry{ start, 4, 2 });
+        store.db().EndTaskLogAt(code, RunningEntry{ start, 4, 2 }, end);
 
         QStringList expected;
         for (const QString& row : rows)
@@ -190,7 +182,6 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(QString, trigger);
         StoreUnderTest store;
-        FakeClock clock(At(2026, 12, 19, 0, 10));
         const int code = store.db().InsertTaskLog(1, 1, At(2026, 12, 17, 23, 50), At(2026, 12, 17, 23, 50));
         const QStringList before = StoredEntries(store.db());
         QVERIFY(ExecSql(
@@ -202,7 +193,7 @@ private slots:
             else if (operation == u"correct")
                 store.db().UpdateTaskLog(code, 1, 1, At(2026, 12, 16, 23), At(2026, 12, 17, 1));
             else
-                store.db().UpdateTaskLogEndTime(code, RunningEntry{ At(2026, 12, 17, 23, 50), 1, 1 });
+                store.db().EndTaskLogAt(code, RunningEntry{ At(2026, 12, 17, 23, 50), 1, 1 }, At(2026, 12, 19, 0, 10));
         });
 
         QVERIFY2(error.contains(u"injected fault"_s), qPrintable(error));
@@ -218,17 +209,20 @@ private slots:
 
         // Every span asked for starts at 10:00:00.500.
         QTest::newRow("starts at the first moment")
-            << At(2026, 12, 17, 10, 0, 0, 500) << At(2026, 12, 17, 10, 0, 1) << LastSecond(2026, 12, 17) << qint64(500);
+            << At(2026, 12, 17, 10, 0, 0, 500) << At(2026, 12, 17, 10, 0, 1) << DayEnd(2026, 12, 17) << qint64(500);
         QTest::newRow("starts a millisecond before the first moment")
-            << At(2026, 12, 17, 10, 0, 0, 499) << At(2026, 12, 17, 10, 0, 1) << LastSecond(2026, 12, 17) << qint64(0);
-        QTest::newRow("starts at the last moment")
-            << LastSecond(2026, 12, 17) << At(2026, 12, 17, 23, 59, 59, 999) << LastSecond(2026, 12, 17) << qint64(999);
-        QTest::newRow("starts half a second after the last moment")
-            << At(2026, 12, 17, 23, 59, 59, 500) << At(2026, 12, 17, 23, 59, 59, 999) << LastSecond(2026, 12, 17)
+            << At(2026, 12, 17, 10, 0, 0, 499) << At(2026, 12, 17, 10, 0, 1) << DayEnd(2026, 12, 17) << qint64(0);
+        QTest::newRow("starts at the last moment") << At(2026, 12, 17, 20, 0, 0, 500) << At(2026, 12, 17, 20, 0, 1)
+                                                   << At(2026, 12, 17, 20, 0, 0, 500) << qint64(500);
+        QTest::newRow("starts a millisecond after the last moment")
+            << At(2026, 12, 17, 20, 0, 0, 501) << At(2026, 12, 17, 20, 0, 1) << At(2026, 12, 17, 20, 0, 0, 500)
             << qint64(0);
+        // A day's total runs to its last millisecond, not to 23:59:59.000.
+        QTest::newRow("starts within the day's last second")
+            << At(2026, 12, 17, 23, 59, 59, 500) << DayEnd(2026, 12, 17) << DbTime::DayLastSecond(QDate(2026, 12, 17))
+            << qint64(499);
         QTest::newRow("starts inside, ends after the span: counts in full")
-            << At(2026, 12, 17, 23, 0) << At(2026, 12, 17, 23, 59, 59, 999) << At(2026, 12, 17, 23, 30)
-            << qint64(3'599'999);
+            << At(2026, 12, 17, 23, 0) << DayEnd(2026, 12, 17) << At(2026, 12, 17, 23, 30) << qint64(3'599'999);
     }
 
     void durationBoundsAreInclusiveToTheMillisecond()
@@ -247,11 +241,10 @@ private slots:
     void durationBeyond32Bits()
     {
         StoreUnderTest store;
-        // Thirty whole days, each stored 00:00:00.000 to 23:59:59.000: 30 x 86,399,000 ms.
-        store.db().InsertTaskLog(1, 1, Midnight(2026, 11, 1), LastSecond(2026, 11, 30));
+        // Thirty whole days, each stored 00:00:00.000 to 23:59:59.999: 30 x 86,399,999 ms.
+        store.db().InsertTaskLog(1, 1, Midnight(2026, 11, 1), DayEnd(2026, 11, 30));
 
-        QCOMPARE(
-            store.db().GetTaskDuration(1, Midnight(2026, 11, 1), LastSecond(2026, 11, 30)), qint64(30) * 86'399'000);
+        QCOMPARE(store.db().GetTaskDuration(1, Midnight(2026, 11, 1), DayEnd(2026, 11, 30)), qint64(30) * 86'399'999);
         QCOMPARE(store.db().TaskLogsStartingFrom(Midnight(2026, 11, 1)).size(), 30);
     }
 };

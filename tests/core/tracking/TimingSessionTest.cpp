@@ -51,6 +51,8 @@ private slots:
     void failures();
     void failedStopKeepsTheTaskTimedUntilARetryStoresTheEnd();
     void tickRecomputesFromTheClock();
+    void wallClockStepsChangeNoRun_data();
+    void wallClockStepsChangeNoRun();
     void signOfLifeIsNeverMoreThanThirtySecondsOld();
 };
 
@@ -114,8 +116,7 @@ void TimingSessionTest::startOfTheRunningTaskChangesNothing()
 }
 
 // A clock that moves on at every reading: a start at 23:59:59.999 keeps the moment the store
-// wrote; the stop after midnight stores the run from the next midnight on (no piece may end at
-// 23:59:59.000, before its start).
+// wrote; the stop after midnight ends that row at the day's last millisecond, where it began.
 void TimingSessionTest::oneReadingPerStartAndStop()
 {
     Session s(At(2026, 12, 17, 23, 59, 59, 999));
@@ -127,11 +128,15 @@ void TimingSessionTest::oneReadingPerStartAndStop()
     s.clock.Set(At(2026, 12, 18, 0, 10));
     QSignalSpy stopped(&s.timing, &TimingSession::Stopped);
     s.timing.Stop();
+    // The monotonic clock was read a step after the wall clock at the start, and at the stop it
+    // is read once: ten minutes measured.
+    const QDateTime end = At(2026, 12, 18, 0, 9, 59, 999);
     const QStringList entries = StoredEntries(s.store.db());
-    QCOMPARE(entries.size(), 1);
-    QCOMPARE(entries.last(), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), At(2026, 12, 18, 0, 10)));
-    QCOMPARE(stopped[0][1].toDateTime(), At(2026, 12, 18, 0, 10));
-    QCOMPARE(s.timing.RunningTask().StartTime, At(2026, 12, 18, 0, 10));
+    QCOMPARE(entries,
+        (QStringList{
+            QStringLiteral("1/1 ") + Span(start, start), QStringLiteral("1/1 ") + Span(At(2026, 12, 18), end) }));
+    QCOMPARE(stopped[0][1].toDateTime(), end);
+    QCOMPARE(s.timing.RunningTask().StartTime, end);
 }
 
 void TimingSessionTest::failures_data()
@@ -201,16 +206,48 @@ void TimingSessionTest::tickRecomputesFromTheClock()
     s.timing.Start(kWrite);
     s.clock.Advance(2500);
     s.timing.ThreadedTimerTimer();
-    s.clock.Set(At(2026, 12, 17, 8, 0)); // set back behind the start
+    s.clock.Advance(1000);
     s.timing.ThreadedTimerTimer();
     QCOMPARE(ticked.size(), 2);
     QCOMPARE(ticked[0][0].toLongLong(), 2500);
-    QCOMPARE(ticked[1][0].toLongLong(), 0);
+    QCOMPARE(ticked[1][0].toLongLong(), 3500);
     QVERIFY(s.timing.Timer().isActive());
 
     s.timing.Stop();
     s.timing.ThreadedTimerTimer(); // a tick already on its way when the task stopped
     QVERIFY(!s.timing.Timer().isActive());
+}
+
+// The wall clock set while a task is timed: the run lasts what the monotonic clock measured, its
+// end is its start plus that, and the sign of life never falls before the start.
+void TimingSessionTest::wallClockStepsChangeNoRun_data()
+{
+    QTest::addColumn<qint64>("stepMs");
+    QTest::newRow("set back an hour") << qint64(-3'600'000);
+    QTest::newRow("set forward an hour") << qint64(3'600'000);
+    QTest::newRow("set back a day") << qint64(-86'400'000);
+}
+
+void TimingSessionTest::wallClockStepsChangeNoRun()
+{
+    QFETCH(qint64, stepMs);
+    Session s(At(2026, 12, 17, 9, 0));
+    SignOfLife sign(s.timing, s.store.app().Path());
+    QSignalSpy ticked(&s.timing, &TimingSession::Ticked);
+    s.timing.Start(kWrite);
+    s.clock.Advance(10'000);
+    s.clock.StepWallClock(stepMs);
+    s.clock.Advance(30'000);
+    s.timing.ThreadedTimerTimer();
+    QCOMPARE(ticked.last()[0].toLongLong(), 40'000);
+    QCOMPARE(SignOfLifeFile::Read(sign.Path()).value_or(LastSignOfLife()).LastSeen, At(2026, 12, 17, 9, 0, 40));
+
+    s.timing.Start(kShip); // the next entry goes on from the measured end
+    s.clock.Advance(5000);
+    s.timing.Stop();
+    QCOMPARE(StoredEntries(s.store.db()),
+        (QStringList{ QStringLiteral("1/1 ") + Span(At(2026, 12, 17, 9, 0), At(2026, 12, 17, 9, 0, 40)),
+            QStringLiteral("2/1 ") + Span(At(2026, 12, 17, 9, 0, 40), At(2026, 12, 17, 9, 0, 45)) }));
 }
 
 // Ticks come a second apart; the record is rewritten once at least 29 s have passed, so that it is

@@ -78,6 +78,7 @@ private slots:
     void dayOfTheClockChange();
     void changingTheProject();
     void modifyWritesTheSameTimesBack();
+    void modifyKeepsTheMillisecondsOfAnUnchangedTime();
     void escapeWritesNothing_data();
     void escapeWritesNothing();
     void showTimeCaptionsWithoutLanguageFile();
@@ -172,6 +173,9 @@ void TaskLogDlgTest::entryAcrossMidnightIsSplit()
     QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QCOMPARE(f.EntryCount(), 2);
+    // The first day's piece ends at its last millisecond: midnight costs the entry 1 ms.
+    const QVector<TaskLogRow> rows = f.dataBase.TaskLogsStartingFrom(At(2026, 12, 16));
+    QCOMPARE(rows.last().end, At(2026, 12, 16, 23, 59, 59, 999));
 }
 
 // On the day the clock goes back, 00:30 to 23:45 is 24 hours 15 minutes of real time but 23 hours
@@ -238,6 +242,29 @@ void TaskLogDlgTest::modifyWritesTheSameTimesBack()
     QCOMPARE(rows[0].code, code);
     QCOMPARE(rows[0].start, At(2026, 12, 17, 0, 0, 0));
     QCOMPARE(rows[0].end, At(2026, 12, 17, 1, 30, 15));
+}
+
+// A piece that ends its day at 23:59:59.999, moved to another task with a new start: the start is
+// written as typed, the end shown as 23:59:59 and left alone is written back as it was.
+void TaskLogDlgTest::modifyKeepsTheMillisecondsOfAnUnchangedTime()
+{
+    FakeClock clock(At(2026, 12, 17, 18, 0, 0));
+    Fixture f;
+    const QDateTime start = At(2026, 12, 16, 23, 0, 0, 250), end = At(2026, 12, 16, 23, 59, 59, 999);
+    const int code = f.dataBase.InsertTaskLog(1, 1, start, end);
+    auto dialog = std::make_unique<TfrmTaskLogDlg>(
+        f.context, TfrmTaskLogDlg::Input{ TfrmTaskLogDlg::ModifyMode, 1, 1, code, start, end }, nullptr);
+    dialog->show();
+    QCOMPARE(Child<QTimeEdit>(dialog.get(), "dpEndTime")->time(), QTime(23, 59, 59));
+    Child<QComboBox>(dialog.get(), "cbTaskName")->setCurrentIndex(1);
+    Child<QTimeEdit>(dialog.get(), "dpStartTime")->setTime(QTime(23, 30, 0));
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+
+    const QVector<TaskLogRow> rows = f.dataBase.TaskLogsStartingFrom(At(2026, 12, 16));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].taskCode, 2);
+    QCOMPARE(rows[0].start, At(2026, 12, 16, 23, 30, 0));
+    QCOMPARE(rows[0].end, end);
 }
 
 void TaskLogDlgTest::escapeWritesNothing_data()

@@ -376,12 +376,14 @@ void TimingTest::runAcrossMidnight()
     const QVector<TaskLogRow> entries = w.Entries();
     QCOMPARE(entries.size(), 2);
     QCOMPARE(entries[0].start, At(2026, 12, 17, 23, 50, 0));
-    QCOMPARE(entries[0].end, At(2026, 12, 17, 23, 59, 59));
+    QCOMPARE(entries[0].end, At(2026, 12, 17, 23, 59, 59, 999));
     QCOMPARE(entries[1].start, At(2026, 12, 18, 0, 0, 0));
     QCOMPARE(entries[1].end, At(2026, 12, 18, 0, 10, 0));
     QCOMPARE(entries[1].taskCode, 1);
+    // Midnight costs the pieces one millisecond of the run, not a second.
+    QCOMPARE(entries[0].start.msecsTo(entries[0].end) + entries[1].start.msecsTo(entries[1].end), 20 * kMinute - 1);
     // The listed row ends where the store ended it; the new day's piece shows from the next load.
-    QCOMPARE(w.HistoryGrid().Cell(3, 1), DateTimeToText(At(2026, 12, 17, 23, 59, 59)));
+    QCOMPARE(w.HistoryGrid().Cell(3, 1), DateTimeToText(At(2026, 12, 17, 23, 59, 59, 999)));
     QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:09:59"));
 }
 
@@ -632,7 +634,7 @@ void TimingTest::unexpectedEndAtTheNextStart_data()
         << QStringList{ Span(nine, At(2026, 12, 17, 9, 40, 30)) };
     QTest::newRow("Yes across midnight is split")
         << At(2026, 12, 17, 23, 50) << At(2026, 12, 18, 0, 20) << false << QMessageBox::Yes
-        << QStringList{ Span(At(2026, 12, 17, 23, 50), At(2026, 12, 17, 23, 59, 59)),
+        << QStringList{ Span(At(2026, 12, 17, 23, 50), At(2026, 12, 17, 23, 59, 59, 999)),
                Span(At(2026, 12, 18), At(2026, 12, 18, 0, 20)) };
     QTest::newRow("No leaves the entry as it is")
         << nine << At(2026, 12, 17, 9, 40, 30) << false << QMessageBox::No << QStringList{ Span(nine, nine) };
