@@ -8,6 +8,7 @@
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/SignOfLife.h"
+#include "ui/app/CrashRecordNotice.h"
 #include "ui/app/FirstPlacement.h"
 #include "ui/app/MainHeader.h"
 #include "ui/app/MainKeys.h"
@@ -90,6 +91,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     BuildMenu();
 
     m_signOfLife = new SignOfLife(m_timing, folders.TempRoot, this);
+    new CrashRecordNotice(*m_signOfLife, m_context, *this);
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
     connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
