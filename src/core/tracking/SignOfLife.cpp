@@ -125,12 +125,6 @@ void SignOfLife::OnStopped()
     QFile::remove(m_path);
 }
 
-void SignOfLife::Leave()
-{
-    m_active = false;
-    QFile::remove(m_path);
-}
-
 void SignOfLife::WriteNow()
 {
     if (!m_timing.TimerRunning() && !m_active)

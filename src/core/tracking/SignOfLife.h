@@ -35,8 +35,7 @@ std::optional<LastSignOfLife> Read(const QString& path);
 
 // Listens to the timing session and keeps the record: written at a start and then at the first
 // tick at least 29 s after the last write, so that it is never more than 30 s old; removed when
-// the task is stopped and when the program is left deliberately (Exit keeps the entry as it is and
-// asks nothing at the next start). A record that cannot be written is logged and told once through
+// the task is stopped (Exit too stops it first). A record that cannot be written is logged and told once through
 // WriteFailed; the tick and its drawing never wait for it or fail with it.
 class SignOfLife : public QObject {
     Q_OBJECT
@@ -46,8 +45,6 @@ public:
     SignOfLife(const TimingSession& timing, const QString& appPath, QObject* parent = nullptr);
 
     QString Path() const { return m_path; }
-    // The program ends on purpose: nothing to offer at the next start.
-    void Leave();
     // Writes the record now (the program ends while the running task's end cannot be stored).
     void WriteNow();
 

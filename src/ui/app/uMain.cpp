@@ -464,9 +464,9 @@ void TfrmMain::About1Click()
 
 void TfrmMain::mExitClick()
 {
-    // Ends the loop without closing the window, so no question is asked and nothing is stopped;
-    // the entry stays as it is, and the next start asks nothing about it either.
-    m_signOfLife->Leave();
+    // Ends the loop without closing the window, so no question is asked; the running task's end is
+    // stored first, as at the end of a session, and a failure to store it is told before the end.
+    StopTimingForShutdown(false);
     RememberWindow();
     QCoreApplication::exit(0);
 }
