@@ -3,6 +3,7 @@
 #include "core/tracking/SignOfLife.h"
 #include "support/ModalWatcher.h"
 #include "support/SmallDisk.h"
+#include "support/StoreFaults.h"
 #include "support/TimingWindow.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ class CrashRecordNoticeTest : public QObject {
     Q_OBJECT
 private slots:
     void fullDiskIsToldOncePerSpell();
+    void endOfSessionOnAFullDiskKeepsTheOffer();
 };
 
 void CrashRecordNoticeTest::fullDiskIsToldOncePerSpell()
@@ -69,6 +71,32 @@ void CrashRecordNoticeTest::fullDiskIsToldOncePerSpell()
     w.ClickStop(QStringLiteral("Write"));
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 2, 25));
     QVERIFY(modal.Seen().isEmpty());
+}
+
+// The end of a session finds the store locked and the disk full: Discard quits, and the box's
+// promise holds, because the failed write left the last record whole.
+void CrashRecordNoticeTest::endOfSessionOnAFullDiskKeepsTheOffer()
+{
+    TimingWindow w(At(2026, 12, 17, 9, 0));
+    SmallDisk disk(w.app.File(QStringLiteral("TEMP")));
+    if (!disk.Mounted())
+        QSKIP(qPrintable(disk.Why()));
+    w.ClickStart(QStringLiteral("Write"));
+    w.Tick(kInterval);
+    disk.Fill();
+    w.clock.Advance(kInterval);
+    StoreFault lock(w.dataBase, StoreFault::Kind::Lock);
+
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Discard));
+    w.Main().WMQueryEndSession();
+    QCOMPARE(boxes.Seen().size(), 1);
+    QCOMPARE(boxes.Seen().first().objectName, QStringLiteral("timeNotSaved"));
+
+    lock.Lift();
+    const std::optional<LastSignOfLife> offer = FindUnexpectedEnd(w.dataBase, w.app.Path());
+    QVERIFY(offer.has_value());
+    QCOMPARE(offer->LastSeen, At(2026, 12, 17, 9, 0, 29));
 }
 
 QTEST_MAIN(CrashRecordNoticeTest)
