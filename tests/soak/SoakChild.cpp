@@ -145,6 +145,16 @@ int RunSoakChild(int argc, char** argv, const SoakChildArgs& args)
     QObject::connect(&window.Timing(), &TimingSession::Stopped, [&](const TRunningTask& stopped, const QDateTime& end) {
         journal.Note("stop " + QByteArray::number(stopped.TaskLogCode) + ' ' + Ms(end));
     });
+    if (args.wipeSignOfLife) {
+        // Connected after the window's own sign of life, so that it runs after each write.
+        const auto wipe = [&args] {
+            QFile record(SignOfLifeFile::PathIn(args.appPath));
+            if (record.exists())
+                record.resize(0);
+        };
+        QObject::connect(&window.Timing(), &TimingSession::Started, wipe);
+        QObject::connect(&window.Timing(), &TimingSession::Ticked, wipe);
+    }
     if (!Guarded([&] { SeedOnce(db); }))
         return 2;
     window.show();

@@ -9,6 +9,9 @@ struct SoakChildArgs {
     qint64 programBaseMs = 0;
     double speed = 1;
     quint32 seed = 0;
+    // Empties each sign of life as soon as it is written, as a failed write once left it, so that
+    // the soak can show that it notices.
+    bool wipeSignOfLife = false;
 };
 
 // The real main window over appPath, acting at random (starts, stops and switches through the task

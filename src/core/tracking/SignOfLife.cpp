@@ -11,6 +11,7 @@
 #include <QMap>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -37,21 +38,34 @@ QString SignOfLifeFile::PathIn(const QString& appPath)
     return appPath + QStringLiteral("/TEMP/SignOfLife.txt");
 }
 
-bool SignOfLifeFile::Write(const QString& path, const LastSignOfLife& record)
+bool SignOfLifeFile::Write(const QString& path, const LastSignOfLife& record, QString* reason)
 {
     const QByteArray bytes = Line("TaskLogCode", QByteArray::number(record.TaskLogCode))
         + Line("TaskCode", QByteArray::number(record.TaskCode))
         + Line("CategoryCode", QByteArray::number(record.CategoryCode))
         + Line("TaskName", record.TaskName.toUtf8().toPercentEncoding()) + Line("StartTime", Instant(record.StartTime))
         + Line("LastSeen", Instant(record.LastSeen));
-    // Written beside and renamed over the record: a kill halfway leaves the old record whole.
+    // Written beside and renamed over the record: a kill halfway leaves the old record whole. The
+    // bytes reach the file only at the flush, where a full disk shows; a new file that did not
+    // take them all is never renamed over the record.
     const QString fresh = path + QStringLiteral(".new");
     QFile file(fresh);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        return false;
+    const bool written
+        = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
     file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        if (reason)
+            *reason = file.errorString();
+        QFile::remove(fresh);
+        return false;
+    }
     std::error_code error;
     std::filesystem::rename(QFile::encodeName(fresh).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        if (reason)
+            *reason = QString::fromStdString(error.message());
+        QFile::remove(fresh);
+    }
     return !error;
 }
 
@@ -109,12 +123,6 @@ void SignOfLife::OnStopped()
     QFile::remove(m_path);
 }
 
-void SignOfLife::Leave()
-{
-    m_active = false;
-    QFile::remove(m_path);
-}
-
 void SignOfLife::WriteNow()
 {
     if (!m_timing.TimerRunning() && !m_active)
@@ -124,8 +132,14 @@ void SignOfLife::WriteNow()
     m_lastWritten = m_timing.MeasuredNow();
     const LastSignOfLife record{ running.TaskLogCode, running.TaskCode, running.CategoryCode, running.TaskName,
         running.StartTime, m_lastWritten };
-    if (!SignOfLifeFile::Write(m_path, record))
-        qCWarning(lcTracking) << "the sign of life could not be written to" << m_path;
+    QString reason;
+    if (SignOfLifeFile::Write(m_path, record, &reason)) {
+        m_failing = false;
+        return;
+    }
+    qCWarning(lcTracking) << "the sign of life could not be written to" << m_path << reason;
+    if (!std::exchange(m_failing, true))
+        emit WriteFailed(m_path, reason);
 }
 
 std::optional<LastSignOfLife> FindUnexpectedEnd(TVelorinDataBase& store, const QString& appPath)

@@ -24,8 +24,10 @@ struct LastSignOfLife {
 namespace SignOfLifeFile {
 
 QString PathIn(const QString& appPath);
-// Replaces the record in one rename; never synced to disk, so that timing costs no disk sync.
-bool Write(const QString& path, const LastSignOfLife& record);
+// Replaces the record in one rename; never synced to disk, so that timing costs no disk sync. A
+// record that cannot be written whole (a full disk, an unwritable folder) leaves the one before
+// as it was; reason then says why.
+bool Write(const QString& path, const LastSignOfLife& record, QString* reason = nullptr);
 // The record, or nothing when the file is missing or unreadable.
 std::optional<LastSignOfLife> Read(const QString& path);
 
@@ -33,9 +35,8 @@ std::optional<LastSignOfLife> Read(const QString& path);
 
 // Listens to the timing session and keeps the record: written at a start and then at the first
 // tick at least 29 s after the last write, so that it is never more than 30 s old; removed when
-// the task is stopped and when the program is left deliberately (Exit keeps the entry as it is and
-// asks nothing at the next start). A record that cannot be written is only logged: the tick and
-// its drawing never wait for it or fail with it.
+// the task is stopped (Exit too stops it first). A record that cannot be written is logged and told once through
+// WriteFailed; the tick and its drawing never wait for it or fail with it.
 class SignOfLife : public QObject {
     Q_OBJECT
 public:
@@ -44,10 +45,14 @@ public:
     SignOfLife(const TimingSession& timing, const QString& appPath, QObject* parent = nullptr);
 
     QString Path() const { return m_path; }
-    // The program ends on purpose: nothing to offer at the next start.
-    void Leave();
     // Writes the record now (the program ends while the running task's end cannot be stored).
     void WriteNow();
+
+signals:
+    // The record could not be written: until a write succeeds, a crash keeps no more than the last
+    // record holds (nothing, when none was written). Emitted at the first failure, and again only
+    // after a write has succeeded in between: not at each of the failures that follow.
+    void WriteFailed(const QString& path, const QString& reason);
 
 private:
     void OnStarted(const TRunningTask& running);
@@ -58,6 +63,7 @@ private:
     QString m_path;
     bool m_active = false;
     QDateTime m_lastWritten;
+    bool m_failing = false;
 };
 
 // What the next start finds: the record of a run that ended unexpectedly, when its entry is still

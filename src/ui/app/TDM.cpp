@@ -143,7 +143,7 @@ void TDM::pConfigClick()
 
 void TDM::pExitClick()
 {
-    // As the main menu's Exit: no question, and a running task is not stopped.
+    // As the main menu's Exit: no question, and a running task's end is stored first.
     m_frmMain.mExitClick();
 }
 

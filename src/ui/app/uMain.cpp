@@ -8,6 +8,7 @@
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/SignOfLife.h"
+#include "ui/app/CrashRecordNotice.h"
 #include "ui/app/FirstPlacement.h"
 #include "ui/app/MainHeader.h"
 #include "ui/app/MainKeys.h"
@@ -90,6 +91,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     BuildMenu();
 
     m_signOfLife = new SignOfLife(m_timing, folders.TempRoot, this);
+    new CrashRecordNotice(*m_signOfLife, m_context, *this);
     m_runningHeader = new RunningHeader(
         { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
     connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
@@ -463,9 +465,9 @@ void TfrmMain::About1Click()
 
 void TfrmMain::mExitClick()
 {
-    // Ends the loop without closing the window, so no question is asked and nothing is stopped;
-    // the entry stays as it is, and the next start asks nothing about it either.
-    m_signOfLife->Leave();
+    // Ends the loop without closing the window, so no question is asked; the running task's end is
+    // stored first, as at the end of a session, and a failure to store it is told before the end.
+    StopTimingForShutdown(false);
     RememberWindow();
     QCoreApplication::exit(0);
 }

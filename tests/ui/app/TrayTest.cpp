@@ -82,7 +82,7 @@ private slots:
     void everyCloseEmptiesTheStopwatch_data();
     void everyCloseEmptiesTheStopwatch();
     void iconAnimatesWhileTheWindowIsHidden();
-    void exitDoesNotStopTheTask();
+    void exitStoresTheRunningEnd();
     void preferencesAndAboutOpenTheirDialogs();
 
 private:
@@ -274,17 +274,20 @@ void TrayTest::iconAnimatesWhileTheWindowIsHidden()
     QVERIFY(!f.DM.Animated());
 }
 
-void TrayTest::exitDoesNotStopTheTask()
+// As the main menu's Exit: no question, and the running task's end is stored first.
+void TrayTest::exitStoresTheRunningEnd()
 {
     TrayFixture f;
     f.w.ClickStart(QStringLiteral("Write"));
     f.Minimise();
     f.w.Tick(60 * 1000);
+    ModalWatcher boxes;
     QTimer::singleShot(0, f.Named("pExit"), &QAction::trigger);
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(f.w.Timing().TimerRunning());
+    QVERIFY(boxes.Seen().isEmpty());
+    QVERIFY(!f.w.Timing().TimerRunning());
     QCOMPARE(f.w.Entries().size(), 1);
-    QCOMPARE(f.w.Entries().first().end, f.w.Entries().first().start);
+    QCOMPARE(f.w.Entries().first().end, f.w.Entries().first().start.addSecs(60));
 }
 
 void TrayTest::preferencesAndAboutOpenTheirDialogs()

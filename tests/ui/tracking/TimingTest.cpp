@@ -131,7 +131,7 @@ private slots:
     void shutdownWhenTheEndCannotBeStored();
     void endOfTheProgram_data();
     void endOfTheProgram();
-    void exitLeavesTheEntryAsStarted();
+    void exitStoresTheRunningEnd();
     void unexpectedEndAtTheNextStart_data();
     void unexpectedEndAtTheNextStart();
     void projectDeletedWhileTimed();
@@ -521,13 +521,14 @@ void TimingTest::failedStopIsRetried()
 
 void TimingTest::shutdownWhenTheEndCannotBeStored_data()
 {
-    QTest::addColumn<QString>("how"); // "close" (the question answered Yes) or "session"
+    QTest::addColumn<QString>("how"); // "close" (the question answered Yes), "exit" or "session"
     QTest::addColumn<QList<QMessageBox::StandardButton>>("answers"); // to the time-not-saved box
     QTest::addColumn<bool>("ends");
     using B = QMessageBox::StandardButton;
     QTest::newRow("close, cancelled: runs on, still timed") << "close" << QList<B>{ B::Cancel } << false;
     QTest::newRow("close, retried, then discarded") << "close" << QList<B>{ B::Retry, B::Discard } << true;
     QTest::newRow("session end, discarded") << "session" << QList<B>{ B::Discard } << true;
+    QTest::newRow("exit, retried, then discarded") << "exit" << QList<B>{ B::Retry, B::Discard } << true;
 }
 
 // Every attempt fails (another program holds the lock): the program ends only after the user has
@@ -543,20 +544,24 @@ void TimingTest::shutdownWhenTheEndCannotBeStored()
     StoreFault lock(w.dataBase, StoreFault::Kind::Lock);
 
     ModalWatcher boxes;
-    const bool session = how == QLatin1String("session");
-    if (!session)
+    const bool asksFirst = how == QLatin1String("close");
+    if (asksFirst)
         boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
     for (QMessageBox::StandardButton answer : answers)
         boxes.Expect(ModalWatcher::Click(answer));
     bool closed = true;
-    if (session)
+    if (how == QLatin1String("session")) {
         w.Main().WMQueryEndSession();
-    else
+    } else if (how == QLatin1String("exit")) {
+        QTimer::singleShot(0, w.Find<QAction>("mExit"), &QAction::trigger);
+        closed = QApplication::exec() == 0;
+    } else {
         closed = w.Main().close();
+    }
 
     QCOMPARE(boxes.Pending(), 0);
-    QCOMPARE(boxes.Seen().size(), answers.size() + (session ? 0 : 1));
-    for (qsizetype i = session ? 0 : 1; i < boxes.Seen().size(); ++i) {
+    QCOMPARE(boxes.Seen().size(), answers.size() + (asksFirst ? 1 : 0));
+    for (qsizetype i = asksFirst ? 1 : 0; i < boxes.Seen().size(); ++i) {
         QCOMPARE(boxes.Seen()[i].objectName, QStringLiteral("timeNotSaved"));
         QCOMPARE(boxes.Seen()[i].icon, QMessageBox::Critical);
         QVERIFY(boxes.Seen()[i].text.contains(QStringLiteral("Write")));
@@ -564,6 +569,8 @@ void TimingTest::shutdownWhenTheEndCannotBeStored()
     }
     QCOMPARE(closed, ends);
     QVERIFY(w.Timing().TimerRunning());
+    // What the box promised: the next start offers to keep the time.
+    QVERIFY(SignOfLifeFile::Read(SignOfLifeFile::PathIn(w.app.Path())).has_value());
     lock.Lift();
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 0, 0));
     if (!ends) {
@@ -606,7 +613,8 @@ void TimingTest::endOfTheProgram()
     QCOMPARE(w.Timing().Timer().isActive(), !ended);
 }
 
-void TimingTest::exitLeavesTheEntryAsStarted()
+// Exit asks nothing, but stores the running task's end first, as the end of a session does.
+void TimingTest::exitStoresTheRunningEnd()
 {
     TimingWindow w(At(2026, 12, 17, 9, 0, 0));
     w.ClickStart(QStringLiteral("Write"));
@@ -615,9 +623,10 @@ void TimingTest::exitLeavesTheEntryAsStarted()
     QTimer::singleShot(0, w.Find<QAction>("mExit"), &QAction::trigger);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(boxes.Seen().isEmpty());
+    QVERIFY(!w.Timing().TimerRunning());
     QCOMPARE(w.Entries().size(), 1);
-    QCOMPARE(w.Entries().first().end, w.Entries().first().start);
-    // A deliberate exit: nothing to ask about at the next start.
+    QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 10, 0, 0));
+    // The run is stored: nothing to ask about at the next start.
     QVERIFY(!QFile::exists(SignOfLifeFile::PathIn(w.app.Path())));
 }
 
