@@ -53,11 +53,41 @@ void CopyDatabase(const QString& source, const QString& target)
                              .arg(Native(source), Native(target), QString::fromUtf8(sqlite3_errstr(stepped))));
 }
 
-void Prune(const QString& databasePath)
+// The time entries a database holds, or -1 when it cannot be read.
+qint64 EntriesIn(const QString& path)
 {
-    QStringList copies = Backup::Copies(databasePath);
-    while (copies.size() > Backup::KeptCopies)
-        QFile::remove(copies.takeFirst());
+    try {
+        const Connection db = OpenFile(path, SQLITE_OPEN_READONLY);
+        sqlite3_stmt* statement = nullptr;
+        qint64 entries = -1;
+        if (sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM \"TaskLog.DAT\"", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            entries = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return entries;
+    } catch (const StoreError&) {
+        return -1;
+    }
+}
+
+// Removes the oldest copies beyond KeptCopies, but a store that lost entries (emptied, or cut
+// short by damage) must not push the last fuller copy out: of the copies due to go, the newest
+// that holds more entries than the one just taken stays. Only those are counted.
+void Prune(const QString& databasePath, const QString& taken)
+{
+    const QStringList copies = Backup::Copies(databasePath);
+    if (copies.size() <= Backup::KeptCopies)
+        return;
+    QStringList going = copies.first(copies.size() - Backup::KeptCopies);
+    const qint64 entriesNow = EntriesIn(taken);
+    for (qsizetype i = going.size() - 1; i >= 0; --i) {
+        if (EntriesIn(going[i]) > entriesNow) {
+            going.removeAt(i);
+            break;
+        }
+    }
+    for (const QString& copy : going)
+        QFile::remove(copy);
 }
 
 void MoveTo(const QString& from, const QString& to)
@@ -120,7 +150,7 @@ QString Backup::Take(const QString& databasePath, const QDateTime& now, const QS
         QFile::remove(partial);
         throw StoreError(QStringLiteral("Cannot write the backup %1: %2").arg(Native(target), written.errorString()));
     }
-    Prune(databasePath);
+    Prune(databasePath, target);
     return target;
 }
 

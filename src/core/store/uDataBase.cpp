@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -89,6 +90,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
         throw StoreError(
             QStringLiteral("Cannot open the database %1: Qt's SQLite driver (QSQLITE) is not installed").arg(file));
 
+    m_fileIsNew = !QFile::exists(DatabasePath());
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(DatabasePath());
     // At start-up a lock is waited for longer than later, when a command waits a moment (1.5 s
@@ -130,6 +132,7 @@ void TVelorinDataBase::CheckOnOpen()
     Execute(QStringLiteral("BEGIN IMMEDIATE"));
     Execute(QStringLiteral("ROLLBACK"));
 
+    RequireTablesWhereBackupsExist();
     CreateCategoryTable();
     CreateTaskListTable();
     CreateTaskLogTable();
@@ -144,6 +147,25 @@ void TVelorinDataBase::RequireIntact()
     const QString verdict = integrity.value(0).toString();
     if (verdict != QLatin1String("ok"))
         throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
+}
+
+// A file without the tables is a new store only where there was no file, or never a store. Beside
+// backups it is a store that lost its contents (a crash during a copy, a file-system repair):
+// empty tables made in it would be backed up day after day until no copy with the user's entries
+// was left.
+void TVelorinDataBase::RequireTablesWhereBackupsExist()
+{
+    if (m_fileIsNew)
+        return;
+    const QStringList missing = MissingTables();
+    if (missing.isEmpty() || NewestBackup().isEmpty())
+        return;
+    const QString what = QFileInfo(DatabasePath()).size() == 0
+        ? QStringLiteral("the file is empty (0 bytes)")
+        : QStringLiteral("the file lacks the tables %1").arg(missing.join(QStringLiteral(", ")));
+    throw StoreError(QStringLiteral("%1, though backups of it exist in %2")
+                         .arg(what, QDir::toNativeSeparators(Backup::FolderOf(DatabasePath()))),
+        StoreError::Kind::Damaged);
 }
 
 bool TVelorinDataBase::CheckDueAtOpen(const QDate& today) const

@@ -175,6 +175,27 @@ private slots:
         QCOMPARE(f.Entries(), 300); // the backup's, without the 5 added after it
     }
 
+    // A store cut to zero bytes beside its backups lost its contents: the newest copy is offered,
+    // where an empty store used to be made without a word.
+    void zeroLengthStoreOffersTheNewestBackup()
+    {
+        StartupFixture f;
+        f.BackUpThenAdd(0);
+        QVERIFY(QFile::resize(f.DbPath(), 0));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        QVERIFY(OpenStoreAtStartup(f.context));
+
+        QCOMPARE(boxes.Seen().size(), 2);
+        const QString question = boxes.Seen()[0].text;
+        QVERIFY2(question.contains(f.NativeDbPath()) && question.contains(u"the file is empty (0 bytes)"_s),
+            qPrintable(question));
+        QCOMPARE(f.Entries(), 300);
+        QVERIFY(QFile::exists(f.DbPath() + u".damaged-20260210-090000"_s));
+    }
+
     // Today's backup is taken, but the last session ended with the store open: the file is checked.
     void damagedFileKeptWhenTheUserSaysNo()
     {
