@@ -36,11 +36,19 @@ Connection OpenFile(const QString& path, int flags)
     return connection;
 }
 
-// The whole of source copied page by page into target, in one read transaction of source.
-void CopyDatabase(const QString& source, const QString& target)
+// The whole of source copied page by page into target, in one read transaction of source. Failures
+// to write name shownTarget, the copy's name once complete.
+void CopyDatabase(const QString& source, const QString& target, const QString& shownTarget)
 {
     const Connection from = OpenFile(source, SQLITE_OPEN_READONLY);
-    const Connection to = OpenFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* written = nullptr;
+    const int opened = sqlite3_open_v2(
+        QFile::encodeName(target).constData(), &written, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Connection to(written);
+    if (opened != SQLITE_OK)
+        throw StoreError(QStringLiteral("Cannot write %1 in the folder %2: %3")
+                             .arg(QFileInfo(shownTarget).fileName(), Native(QFileInfo(shownTarget).absolutePath()),
+                                 QString::fromUtf8(written ? sqlite3_errmsg(written) : sqlite3_errstr(opened))));
     sqlite3_busy_timeout(from.get(), 5000);
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
@@ -50,7 +58,7 @@ void CopyDatabase(const QString& source, const QString& target)
     sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE)
         throw StoreError(QStringLiteral("Cannot copy %1 to %2: %3")
-                             .arg(Native(source), Native(target), QString::fromUtf8(sqlite3_errstr(stepped))));
+                             .arg(Native(source), Native(shownTarget), QString::fromUtf8(sqlite3_errstr(stepped))));
 }
 
 // The time entries a database holds, or -1 when it cannot be read.
@@ -139,7 +147,7 @@ QString Backup::Take(const QString& databasePath, const QDateTime& now, const QS
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     try {
-        CopyDatabase(databasePath, partial);
+        CopyDatabase(databasePath, partial, target);
     } catch (...) {
         QFile::remove(partial);
         throw;

@@ -204,16 +204,16 @@ void TVelorinDataBase::BackUpIfDue()
         return;
     const bool checkedToday = m_checkedOn == today;
     m_checkedOn = QDate();
-    // A damaged file is not copied: it would push a sound copy out of the seven kept.
     try {
+        // A damaged file is not copied: it would push a sound copy out of the seven kept.
         if (!checkedToday)
             RequireIntact();
+        Backup::Take(DatabasePath(), now);
     } catch (const StoreError& error) {
-        throw StoreError(QStringLiteral("No backup was taken of the database %1: %2")
+        throw StoreError(QStringLiteral("Today's backup of the database %1 failed: %2")
                              .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
             error.ErrorKind());
     }
-    Backup::Take(DatabasePath(), now);
 }
 
 QString TVelorinDataBase::NewestBackup() const

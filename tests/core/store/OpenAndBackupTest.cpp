@@ -347,6 +347,27 @@ private slots:
         QCOMPARE(CopyNames(filled.DbPath()), sound);
     }
 
+    // A backup folder that cannot be written: the message says that the day's backup failed and
+    // names the folder and the copy, not the half-written file it would have been renamed from.
+    void unwritableBackupFolderSaysTheBackupFailed()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled(5);
+        const QString folder = Backup::FolderOf(filled.DbPath());
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.Ready())
+            QSKIP("the folder cannot be made read-only here");
+
+        const QString message = StoreErrorOf([&] { filled.store.db().BackUpIfDue(); });
+        QVERIFY2(message.startsWith(
+                     u"Today's backup of the database %1 failed"_s.arg(QDir::toNativeSeparators(filled.DbPath())))
+                && message.contains(
+                    u"Velorin-20260501-080000.db in the folder %1"_s.arg(QDir::toNativeSeparators(folder)))
+                && !message.contains(u".partial"_s),
+            qPrintable(message));
+        QCOMPARE(filled.Count(), 5);
+    }
+
     void backupIsAWorkingDatabase()
     {
         FakeClock clock(At(2026, 5, 1, 8));
