@@ -77,6 +77,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
 {
     CloseSession();
     m_checkedOn = QDate();
+    m_checkedAtOpen = false;
     m_dataFolder = folders.DataRoot + QStringLiteral("/DATA");
     const QString temp = folders.TempRoot + QStringLiteral("/TEMP");
     MakeFolder(m_dataFolder);
@@ -123,6 +124,7 @@ void TVelorinDataBase::CheckOnOpen()
         Execute(QStringLiteral("PRAGMA cache_size=-256"));
         RequireIntact();
         m_checkedOn = today;
+        m_checkedAtOpen = true;
     }
     // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
     // overview's queries, which then run in two thirds of the time.

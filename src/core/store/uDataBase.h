@@ -51,6 +51,8 @@ public:
     // How long opening waits for a lock (5 s unless told otherwise).
     void SetStartupWaitMs(int milliseconds) { m_startupWaitMs = milliseconds; }
     bool IsOpen() const;
+    // Whether the open ran the whole file's quick check (see OpenSession).
+    bool CheckedAtOpen() const { return m_checkedAtOpen; }
     // Hands back the pages read while the panels were filled; the session keeps few of them. Only
     // memory is at stake, so a failure is logged, not thrown.
     void ReleaseCache() noexcept;
@@ -167,6 +169,7 @@ private:
     bool m_fileIsNew = false;
     // The day the open's check passed: the day's first backup, taken next, needs no second one.
     QDate m_checkedOn;
+    bool m_checkedAtOpen = false;
     QSqlDatabase m_db;
     int m_busyTimeoutMs = 1500;
     int m_startupWaitMs = 5000;
