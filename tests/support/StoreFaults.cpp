@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QTest>
 
 #include <sqlite3.h>
 
 #include <chrono>
+
+#include <unistd.h>
 
 LockHolder::LockHolder(const QString& databasePath)
 {
@@ -104,6 +107,29 @@ void LeaveSessionUnclosed(const QString& appPath)
         if (!file.open(QIODevice::WriteOnly) || file.write(it.value()) != it.value().size())
             QTest::qFail(qPrintable(file.errorString()), __FILE__, __LINE__);
     }
+}
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& path)
+    : m_path(path)
+{
+    QDir().mkpath(path);
+    if (::geteuid() != 0) {
+        m_ready = QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return;
+    }
+    m_mounted = QProcess::execute(QStringLiteral("mount"),
+                    { QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                        QStringLiteral("ro,size=64k"), QStringLiteral("tmpfs"), path })
+        == 0;
+    m_ready = m_mounted;
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_mounted)
+        QProcess::execute(QStringLiteral("umount"), { m_path });
+    else
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QByteArray FileBytes(const QString& path)

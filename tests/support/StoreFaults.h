@@ -35,6 +35,23 @@ bool DamageIndexPage(const QString& databasePath, const QString& indexName);
 // the store open (a crash, a kill, a power loss): the files it keeps in TEMP while open stay.
 void LeaveSessionUnclosed(const QString& appPath);
 
+// A folder that cannot be written while this lives: its mode bits taken away, or, for root, who
+// ignores them, a read-only file system mounted over it. Ready() is false when neither could be
+// done (the test then skips).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool Ready() const { return m_ready; }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+    bool m_ready = false;
+};
+
 // The whole file, for comparing before and after.
 QByteArray FileBytes(const QString& path);
 

@@ -36,11 +36,19 @@ Connection OpenFile(const QString& path, int flags)
     return connection;
 }
 
-// The whole of source copied page by page into target, in one read transaction of source.
-void CopyDatabase(const QString& source, const QString& target)
+// The whole of source copied page by page into target, in one read transaction of source. Failures
+// to write name shownTarget, the copy's name once complete.
+void CopyDatabase(const QString& source, const QString& target, const QString& shownTarget)
 {
     const Connection from = OpenFile(source, SQLITE_OPEN_READONLY);
-    const Connection to = OpenFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* written = nullptr;
+    const int opened = sqlite3_open_v2(
+        QFile::encodeName(target).constData(), &written, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Connection to(written);
+    if (opened != SQLITE_OK)
+        throw StoreError(QStringLiteral("Cannot write %1 in the folder %2: %3")
+                             .arg(QFileInfo(shownTarget).fileName(), Native(QFileInfo(shownTarget).absolutePath()),
+                                 QString::fromUtf8(written ? sqlite3_errmsg(written) : sqlite3_errstr(opened))));
     sqlite3_busy_timeout(from.get(), 5000);
     sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
     if (!backup)
@@ -50,14 +58,44 @@ void CopyDatabase(const QString& source, const QString& target)
     sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE)
         throw StoreError(QStringLiteral("Cannot copy %1 to %2: %3")
-                             .arg(Native(source), Native(target), QString::fromUtf8(sqlite3_errstr(stepped))));
+                             .arg(Native(source), Native(shownTarget), QString::fromUtf8(sqlite3_errstr(stepped))));
 }
 
-void Prune(const QString& databasePath)
+// The time entries a database holds, or -1 when it cannot be read.
+qint64 EntriesIn(const QString& path)
 {
-    QStringList copies = Backup::Copies(databasePath);
-    while (copies.size() > Backup::KeptCopies)
-        QFile::remove(copies.takeFirst());
+    try {
+        const Connection db = OpenFile(path, SQLITE_OPEN_READONLY);
+        sqlite3_stmt* statement = nullptr;
+        qint64 entries = -1;
+        if (sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM \"TaskLog.DAT\"", -1, &statement, nullptr) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            entries = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return entries;
+    } catch (const StoreError&) {
+        return -1;
+    }
+}
+
+// Removes the oldest copies beyond KeptCopies, but a store that lost entries (emptied, or cut
+// short by damage) must not push the last fuller copy out: of the copies due to go, the newest
+// that holds more entries than the one just taken stays. Only those are counted.
+void Prune(const QString& databasePath, const QString& taken)
+{
+    const QStringList copies = Backup::Copies(databasePath);
+    if (copies.size() <= Backup::KeptCopies)
+        return;
+    QStringList going = copies.first(copies.size() - Backup::KeptCopies);
+    const qint64 entriesNow = EntriesIn(taken);
+    for (qsizetype i = going.size() - 1; i >= 0; --i) {
+        if (EntriesIn(going[i]) > entriesNow) {
+            going.removeAt(i);
+            break;
+        }
+    }
+    for (const QString& copy : going)
+        QFile::remove(copy);
 }
 
 void MoveTo(const QString& from, const QString& to)
@@ -109,7 +147,7 @@ QString Backup::Take(const QString& databasePath, const QDateTime& now, const QS
     const QString partial = target + QStringLiteral(".partial");
     QFile::remove(partial);
     try {
-        CopyDatabase(databasePath, partial);
+        CopyDatabase(databasePath, partial, target);
     } catch (...) {
         QFile::remove(partial);
         throw;
@@ -120,7 +158,7 @@ QString Backup::Take(const QString& databasePath, const QDateTime& now, const QS
         QFile::remove(partial);
         throw StoreError(QStringLiteral("Cannot write the backup %1: %2").arg(Native(target), written.errorString()));
     }
-    Prune(databasePath);
+    Prune(databasePath, target);
     return target;
 }
 

@@ -23,7 +23,9 @@ QString Newest(const QString& databasePath);
 QDateTime TakenAt(const QString& copyPath);
 
 // Takes a copy stamped with the given time (tag, if any, is added to the name) and removes the
-// oldest copies beyond KeptCopies. Returns the copy's path. Throws StoreError naming the file.
+// oldest copies beyond KeptCopies, except the newest of them that holds more time entries than
+// the new copy: the last fuller copy outlives a store that lost entries. Returns the copy's path.
+// Throws StoreError naming the file.
 QString Take(const QString& databasePath, const QDateTime& now, const QString& tag = QString());
 
 // Moves the database file (and a journal beside it) aside under a name that says it is damaged,

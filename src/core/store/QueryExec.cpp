@@ -42,9 +42,10 @@ QString DatabaseFileOf(const QSqlQuery& query)
     return {};
 }
 
-[[noreturn]] void Fail(QSqlQuery& query)
+[[noreturn]] void Fail(QSqlQuery& query, const QString& doing = QString())
 {
-    const StoreError error(query.lastError(), WhatFailed(query.lastQuery()), DatabaseFileOf(query));
+    const StoreError error(
+        query.lastError(), doing.isEmpty() ? WhatFailed(query.lastQuery()) : doing, DatabaseFileOf(query));
     query.finish();
     throw error;
 }
@@ -72,6 +73,19 @@ QVariant QueryExec::FirstValue(QSqlQuery& query)
     QVariant value;
     if (Next(query))
         value = query.value(0);
+    query.finish();
+    return value;
+}
+
+QVariant QueryExec::FirstValueBeforeWrite(QSqlQuery& query, const QString& doing)
+{
+    if (!query.exec())
+        Fail(query, doing);
+    QVariant value;
+    if (query.next())
+        value = query.value(0);
+    else if (query.lastError().isValid())
+        Fail(query, doing);
     query.finish();
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QString>
 #include <QVariant>
 
 // Helpers of the store's own .cpp files: run a prepared statement or throw the engine's error.
@@ -14,5 +15,8 @@ bool Next(QSqlQuery& query);
 
 // Runs the query and returns the first column of its first row, or an invalid value with no row.
 QVariant FirstValue(QSqlQuery& query);
+// FirstValue of a read made only to write next: its failure (another program's lock, say) is the
+// write that could not be made, and says so with doing ("Could not write to ...").
+QVariant FirstValueBeforeWrite(QSqlQuery& query, const QString& doing);
 
 } // namespace QueryExec

@@ -180,6 +180,15 @@ void TVelorinDataBase::CreateTaskLogTable()
         Execute(CreateStatement(kTaskLog));
 }
 
+QStringList TVelorinDataBase::MissingTables()
+{
+    QStringList missing;
+    for (const Table* table : { &kCategory, &kTaskList, &kTaskLog })
+        if (!TableExists(QLatin1String(table->name)))
+            missing << QLatin1Char('"') + QLatin1String(table->name) + QLatin1Char('"');
+    return missing;
+}
+
 void TVelorinDataBase::UpgradeTables()
 {
     if (UpgradeNeeded())

@@ -16,7 +16,8 @@ bool RunningEntryExists(TVelorinDataBase& dataBase, int taskLogCode)
                                       "On Task.Code=Log.TaskCode Where Log.Code=:Code")))
         throw StoreError(query.lastError().text());
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
-    return QueryExec::FirstValue(query).isValid();
+    // Asked only before the running entry's end is written: a lock met here keeps that write out.
+    return QueryExec::FirstValueBeforeWrite(query, QStringLiteral("Could not write to \"TaskLog.DAT\"")).isValid();
 }
 
 std::optional<TaskLogRow> FindRunningEntry(TVelorinDataBase& dataBase, int taskLogCode)

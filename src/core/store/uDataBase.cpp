@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -76,6 +77,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
 {
     CloseSession();
     m_checkedOn = QDate();
+    m_checkedAtOpen = false;
     m_dataFolder = folders.DataRoot + QStringLiteral("/DATA");
     const QString temp = folders.TempRoot + QStringLiteral("/TEMP");
     MakeFolder(m_dataFolder);
@@ -89,6 +91,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
         throw StoreError(
             QStringLiteral("Cannot open the database %1: Qt's SQLite driver (QSQLITE) is not installed").arg(file));
 
+    m_fileIsNew = !QFile::exists(DatabasePath());
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     m_db.setDatabaseName(DatabasePath());
     // At start-up a lock is waited for longer than later, when a command waits a moment (1.5 s
@@ -121,6 +124,7 @@ void TVelorinDataBase::CheckOnOpen()
         Execute(QStringLiteral("PRAGMA cache_size=-256"));
         RequireIntact();
         m_checkedOn = today;
+        m_checkedAtOpen = true;
     }
     // 16 MB of page cache instead of 2 MB: a year of entries stays in memory between the
     // overview's queries, which then run in two thirds of the time.
@@ -130,6 +134,7 @@ void TVelorinDataBase::CheckOnOpen()
     Execute(QStringLiteral("BEGIN IMMEDIATE"));
     Execute(QStringLiteral("ROLLBACK"));
 
+    RequireTablesWhereBackupsExist();
     CreateCategoryTable();
     CreateTaskListTable();
     CreateTaskLogTable();
@@ -144,6 +149,25 @@ void TVelorinDataBase::RequireIntact()
     const QString verdict = integrity.value(0).toString();
     if (verdict != QLatin1String("ok"))
         throw StoreError(QStringLiteral("the file is damaged (%1)").arg(verdict), StoreError::Kind::Damaged);
+}
+
+// A file without the tables is a new store only where there was no file, or never a store. Beside
+// backups it is a store that lost its contents (a crash during a copy, a file-system repair):
+// empty tables made in it would be backed up day after day until no copy with the user's entries
+// was left.
+void TVelorinDataBase::RequireTablesWhereBackupsExist()
+{
+    if (m_fileIsNew)
+        return;
+    const QStringList missing = MissingTables();
+    if (missing.isEmpty() || NewestBackup().isEmpty())
+        return;
+    const QString what = QFileInfo(DatabasePath()).size() == 0
+        ? QStringLiteral("the file is empty (0 bytes)")
+        : QStringLiteral("the file lacks the tables %1").arg(missing.join(QStringLiteral(", ")));
+    throw StoreError(QStringLiteral("%1, though backups of it exist in %2")
+                         .arg(what, QDir::toNativeSeparators(Backup::FolderOf(DatabasePath()))),
+        StoreError::Kind::Damaged);
 }
 
 bool TVelorinDataBase::CheckDueAtOpen(const QDate& today) const
@@ -182,16 +206,16 @@ void TVelorinDataBase::BackUpIfDue()
         return;
     const bool checkedToday = m_checkedOn == today;
     m_checkedOn = QDate();
-    // A damaged file is not copied: it would push a sound copy out of the seven kept.
     try {
+        // A damaged file is not copied: it would push a sound copy out of the seven kept.
         if (!checkedToday)
             RequireIntact();
+        Backup::Take(DatabasePath(), now);
     } catch (const StoreError& error) {
-        throw StoreError(QStringLiteral("No backup was taken of the database %1: %2")
+        throw StoreError(QStringLiteral("Today's backup of the database %1 failed: %2")
                              .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
             error.ErrorKind());
     }
-    Backup::Take(DatabasePath(), now);
 }
 
 QString TVelorinDataBase::NewestBackup() const

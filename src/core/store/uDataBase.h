@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <map>
@@ -32,7 +33,8 @@ public:
     // (rollback journal, synchronous=FULL, temporary files in TEMP), makes sure it can be written
     // and creates any missing table. A lock held by another program is waited for up to the
     // start-up wait. Failures throw a StoreError that names the file and says whether it was
-    // Locked or Damaged; the session is then closed.
+    // Locked or Damaged; the session is then closed. A file that is there but empty or lacks a
+    // table while backups of it exist is Damaged: it lost its contents and is not a new store.
     //
     // The whole file is checked with PRAGMA quick_check only when damage is likeliest or a backup
     // is due: when no backup was taken today (the day's backup then needs no second check), or
@@ -49,6 +51,8 @@ public:
     // How long opening waits for a lock (5 s unless told otherwise).
     void SetStartupWaitMs(int milliseconds) { m_startupWaitMs = milliseconds; }
     bool IsOpen() const;
+    // Whether the open ran the whole file's quick check (see OpenSession).
+    bool CheckedAtOpen() const { return m_checkedAtOpen; }
     // Hands back the pages read while the panels were filled; the session keeps few of them. Only
     // memory is at stake, so a failure is logged, not thrown.
     void ReleaseCache() noexcept;
@@ -131,6 +135,10 @@ private:
     void Execute(const QString& sql);
     void RequireOpen() const;
     bool TableExists(const QString& table);
+    // The program's tables that the file lacks, each in double quotes.
+    QStringList MissingTables();
+    // Throws a Damaged StoreError when a file that was there lacks a table while backups exist.
+    void RequireTablesWhereBackupsExist();
     void CheckOnOpen();
     bool CheckDueAtOpen(const QDate& today) const;
     bool BackupTakenOn(const QDate& day) const;
@@ -156,8 +164,11 @@ private:
     QString m_dataFolder;
     QString m_openMarker;
     bool m_markedOpen = false;
+    // There was no file before this open: SQLite made it, and its missing tables are new.
+    bool m_fileIsNew = false;
     // The day the open's check passed: the day's first backup, taken next, needs no second one.
     QDate m_checkedOn;
+    bool m_checkedAtOpen = false;
     QSqlDatabase m_db;
     int m_busyTimeoutMs = 1500;
     int m_startupWaitMs = 5000;

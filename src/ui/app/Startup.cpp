@@ -8,9 +8,12 @@
 #include "core/settings/IniDocument.h"
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/BackgroundCheck.h"
 #include "core/store/Backup.h"
+#include "core/store/StoreChanges.h"
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
+#include "core/tracking/TimingSession.h"
 #include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
@@ -90,6 +93,62 @@ bool AnswerOpenFailure(AppContext& context, const StoreError& error)
             .arg(error.Message()));
 }
 
+// Opens the session, asking what to do about each failure. False when the user gave up.
+bool OpenStore(AppContext& context)
+{
+    for (;;) {
+        try {
+            context.DataBase->OpenSession(context.Folders);
+            return true;
+        } catch (const StoreError& error) {
+            if (!AnswerOpenFailure(context, error))
+                return false;
+        }
+    }
+}
+
+// The check after the start found damage while the window is up. A restore replaces the store
+// under the panels, so the task being timed is stopped first (its end goes into the damaged
+// file, which is kept); one that cannot be stopped leaves the file as it is.
+void OfferRestoreWhileOpen(AppContext& context, const QString& damage)
+{
+    TVelorinDataBase& db = *context.DataBase;
+    const QString newest = db.NewestBackup();
+    if (newest.isEmpty()) {
+        ShowErrorBox(TextOf(context, "MSG_DATABASE_DAMAGED_WHILE_OPEN_NO_BACKUP",
+            QStringLiteral("The check of Velorin's database found damage, and there is no backup to restore.\n\n%1\n\n"
+                           "Velorin goes on with the file as it is. Export your entries while they can still be read."))
+                         .arg(damage));
+        return;
+    }
+    const QString question = TextOf(context, "MSG_DATABASE_DAMAGED_WHILE_OPEN",
+        QStringLiteral("The check of Velorin's database found damage.\n\n%1\n\nRestore the newest backup, taken %2? "
+                       "A task being timed is stopped first, and the damaged file is kept beside the backup under "
+                       "another name; entries made since the backup stay only in that file. No goes on with the "
+                       "damaged file, and the next start asks again."));
+    if (!AskYesNo(nullptr, ApplicationTitle(), question.arg(damage, TakenText(newest))))
+        return;
+    if (context.Timing && context.Timing->TimerRunning() && !Guarded([&] { context.Timing->Stop(); }))
+        return;
+    QString aside;
+    const bool restored = Guarded([&] { aside = db.RestoreNewestBackup(); });
+    // The session closed for the restore: it opens on the backup, or on the file left as it was.
+    if (!OpenStore(context) || !Guarded([&] { db.UpgradeTables(); })) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    if (!restored)
+        return;
+    ShowInformation(nullptr,
+        TextOf(context, "MSG_DATABASE_RESTORED",
+            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
+            .arg(TakenText(newest), QDir::toNativeSeparators(aside)));
+    if (context.Changes) {
+        context.Changes->NotifyTasks();
+        context.Changes->NotifyEntries();
+    }
+}
+
 } // namespace
 
 void ReportOversizedFiles(const AppContext& context)
@@ -113,17 +172,24 @@ void ReportOversizedFiles(const AppContext& context)
 
 bool OpenStoreAtStartup(AppContext& context)
 {
-    for (;;) {
-        try {
-            context.DataBase->OpenSession(context.Folders);
-            break;
-        } catch (const StoreError& error) {
-            if (!AnswerOpenFailure(context, error))
-                return false;
-        }
-    }
+    if (!OpenStore(context))
+        return false;
     Guarded([&] { context.DataBase->BackUpIfDue(); });
     return true;
+}
+
+void CheckStoreAfterStart(AppContext& context, QObject* owner)
+{
+    TVelorinDataBase& db = *context.DataBase;
+    if (!db.IsOpen() || db.CheckedAtOpen())
+        return;
+    auto* check = new BackgroundCheck(owner);
+    check->setObjectName(QStringLiteral("storeCheck"));
+    QObject::connect(check, &BackgroundCheck::Finished, owner, [&context](const QString& damage) {
+        if (!damage.isEmpty())
+            OfferRestoreWhileOpen(context, damage);
+    });
+    QTimer::singleShot(StoreCheckDelayMs, check, [check, file = db.DatabasePath()] { check->Start(file); });
 }
 
 void KeepDailyBackups(AppContext& context, QObject* owner)

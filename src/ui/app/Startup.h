@@ -19,5 +19,14 @@ void ReportOversizedFiles(const AppContext& context);
 // program then ends.
 bool OpenStoreAtStartup(AppContext& context);
 
+// The whole file's check at a start whose open did not run it: on a read-only connection in a
+// thread of its own, started once the start-up's own work is over, so that it neither delays the
+// window nor holds its read of the file while the first clicks write. Damage found is reported
+// at once with the offer to restore the newest backup. The check (objectName "storeCheck") belongs
+// to owner, whose end stops it.
+void CheckStoreAfterStart(AppContext& context, QObject* owner);
+// How long after the window's creation the check starts, once the event loop runs.
+constexpr int StoreCheckDelayMs = 1500;
+
 // Takes the day's backup also while the program runs for days; the timer belongs to owner.
 void KeepDailyBackups(AppContext& context, QObject* owner);

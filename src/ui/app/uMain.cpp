@@ -206,8 +206,10 @@ void TfrmMain::FormCreate()
     LoadLanguage();
     ReportOversizedFiles(m_context);
     m_storeOpened = OpenStoreAtStartup(m_context);
-    if (m_storeOpened)
+    if (m_storeOpened) {
         KeepDailyBackups(m_context, this);
+        CheckStoreAfterStart(m_context, this);
+    }
 }
 
 void TfrmMain::LoadLanguage()

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +143,85 @@ private slots:
         QCOMPARE(FileBytes(filled.DbPath()), damaged); // reported, not touched
     }
 
+    // A file that lost its contents where backups of the store exist is damage, not a new store;
+    // without backups, or without a file, it is a first start.
+    void storeThatLostItsTablesIsDamaged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("backedUp");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("zero bytes beside a backup") << u"empty"_s << true << u"the file is empty (0 bytes)"_s;
+        QTest::newRow("another table only, beside a backup")
+            << u"foreign"_s << true << u"lacks the tables \"Category.DAT\", \"TaskList.DAT\", \"TaskLog.DAT\""_s;
+        QTest::newRow("zero bytes, never backed up") << u"empty"_s << false << QString();
+        QTest::newRow("no file beside a backup") << u"none"_s << true << QString();
+    }
+
+    void storeThatLostItsTablesIsDamaged()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, backedUp);
+        QFETCH(QString, reason);
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled(5);
+        if (backedUp)
+            filled.store.db().BackUpIfDue();
+        filled.store.Close();
+        QFile::remove(filled.DbPath());
+        if (file == u"empty")
+            filled.store.app().Write(u"DATA/Velorin.db"_s, QByteArray());
+        if (file == u"foreign") {
+            QSqlDatabase other = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"foreign"_s);
+            other.setDatabaseName(filled.DbPath());
+            QVERIFY(other.open());
+            QVERIFY(QSqlQuery(other).exec(u"Create Table Notes (Text)"_s));
+            other.close();
+        }
+        const QByteArray before = FileBytes(filled.DbPath());
+
+        clock.Set(At(2026, 5, 2, 8));
+        TVelorinDataBase db(UniqueConnectionName());
+        const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
+        QSqlDatabase::removeDatabase(u"foreign"_s);
+        if (reason.isEmpty()) {
+            QVERIFY2(failure.message.isEmpty(), qPrintable(failure.message));
+            QVERIFY(db.GetTaskName(1).isEmpty()); // a new store: its tables are made, empty
+            return;
+        }
+        QCOMPARE(failure.kind, StoreError::Kind::Damaged);
+        QVERIFY2(failure.message.contains(QDir::toNativeSeparators(filled.DbPath())) && failure.message.contains(reason)
+                && failure.message.contains(QDir::toNativeSeparators(Backup::FolderOf(filled.DbPath()))),
+            qPrintable(failure.message));
+        QCOMPARE(FileBytes(filled.DbPath()), before); // no table was made in it
+    }
+
+    // The store emptied after its copies were taken: each day's copy is of the empty store, and
+    // the last copy with the entries outlives the seven kept until the store holds as many again.
+    void lastFullerCopyOutlivesAnEmptiedStore()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled(30);
+        filled.store.db().BackUpIfDue();
+        clock.Set(At(2026, 5, 2, 8));
+        filled.Add(10);
+        filled.store.db().BackUpIfDue(); // the last copy with entries: 40 of them
+        QVERIFY(ExecSql(filled.store.db(), u"Delete From \"TaskLog.DAT\""_s));
+        for (int day = 3; day <= 12; ++day) {
+            clock.Set(At(2026, 5, day, 8));
+            filled.store.db().BackUpIfDue();
+        }
+        QStringList expected{ u"Velorin-20260502-080000.db"_s };
+        for (int day = 6; day <= 12; ++day)
+            expected << u"Velorin-202605%1-080000.db"_s.arg(day, 2, 10, QLatin1Char('0'));
+        QCOMPARE(CopyNames(filled.DbPath()), expected);
+
+        filled.Add(41); // more than the kept copy holds: it goes with the next day's pruning
+        clock.Set(At(2026, 5, 13, 8));
+        filled.store.db().BackUpIfDue();
+        QCOMPARE(CopyNames(filled.DbPath()).first(), u"Velorin-20260507-080000.db"_s);
+        QCOMPARE(CopyNames(filled.DbPath()).size(), Backup::KeptCopies);
+    }
+
     // The whole file is read at open only before the day's first backup or after a session that
     // never closed the store; other opens leave a damaged page to the commands that meet it.
     void damageIsLookedForAtOpenOnlyWhenDue_data()
@@ -264,6 +345,27 @@ private slots:
         }
         QVERIFY2(message.contains(QDir::toNativeSeparators(filled.DbPath())), qPrintable(message));
         QCOMPARE(CopyNames(filled.DbPath()), sound);
+    }
+
+    // A backup folder that cannot be written: the message says that the day's backup failed and
+    // names the folder and the copy, not the half-written file it would have been renamed from.
+    void unwritableBackupFolderSaysTheBackupFailed()
+    {
+        FakeClock clock(At(2026, 5, 1, 8));
+        FilledStore filled(5);
+        const QString folder = Backup::FolderOf(filled.DbPath());
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.Ready())
+            QSKIP("the folder cannot be made read-only here");
+
+        const QString message = StoreErrorOf([&] { filled.store.db().BackUpIfDue(); });
+        QVERIFY2(message.startsWith(
+                     u"Today's backup of the database %1 failed"_s.arg(QDir::toNativeSeparators(filled.DbPath())))
+                && message.contains(
+                    u"Velorin-20260501-080000.db in the folder %1"_s.arg(QDir::toNativeSeparators(folder)))
+                && !message.contains(u".partial"_s),
+            qPrintable(message));
+        QCOMPARE(filled.Count(), 5);
     }
 
     void backupIsAWorkingDatabase()

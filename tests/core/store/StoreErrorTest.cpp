@@ -2,6 +2,8 @@
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"
 
+#include "core/store/TrackingQueries.h"
+
 #include <QTest>
 
 #include <functional>
@@ -35,6 +37,11 @@ void StoreErrorTest::lockedDatabase_data()
                db.GetTaskDuration(1, At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59));
            })
         << R"(Could not read "TaskLog.DAT")";
+    // A stop looks for its entry before it writes the end: the lock keeps the write out.
+    QTest::newRow("a stop while another holds the file alone")
+        << "BEGIN EXCLUSIVE"
+        << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) { RunningEntryExists(db, 1); })
+        << R"(Could not write to "TaskLog.DAT")";
 }
 
 void StoreErrorTest::lockedDatabase()

@@ -10,6 +10,7 @@
 #include "core/platform/Clock.h"
 #include "core/settings/IniDocument.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/BackgroundCheck.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/Startup.h"
 #include "ui/app/uMain.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +177,27 @@ private slots:
         QCOMPARE(f.Entries(), 300); // the backup's, without the 5 added after it
     }
 
+    // A store cut to zero bytes beside its backups lost its contents: the newest copy is offered,
+    // where an empty store used to be made without a word.
+    void zeroLengthStoreOffersTheNewestBackup()
+    {
+        StartupFixture f;
+        f.BackUpThenAdd(0);
+        QVERIFY(QFile::resize(f.DbPath(), 0));
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+
+        QVERIFY(OpenStoreAtStartup(f.context));
+
+        QCOMPARE(boxes.Seen().size(), 2);
+        const QString question = boxes.Seen()[0].text;
+        QVERIFY2(question.contains(f.NativeDbPath()) && question.contains(u"the file is empty (0 bytes)"_s),
+            qPrintable(question));
+        QCOMPARE(f.Entries(), 300);
+        QVERIFY(QFile::exists(f.DbPath() + u".damaged-20260210-090000"_s));
+    }
+
     // Today's backup is taken, but the last session ended with the store open: the file is checked.
     void damagedFileKeptWhenTheUserSaysNo()
     {
@@ -251,6 +274,68 @@ private slots:
             text.contains(QDir::toNativeSeparators(app.File(u"blocked/DATA"_s))) && text.contains(u"Not a directory"_s),
             qPrintable(text));
         QVERIFY(!QFile::exists(Autostart::EntryPath()));
+    }
+
+    // A store closed normally after today's backup is not checked at its open; the check that
+    // follows the window's show finds the damage and offers the restore at once.
+    void damageFoundAfterTheShowOffersTheRestore_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("restored") << QMessageBox::Yes;
+        QTest::newRow("kept as it is") << QMessageBox::No;
+    }
+
+    void damageFoundAfterTheShowOffersTheRestore()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        StartupFixture f;
+        f.BackUpThenAdd(5); // yesterday's backup, then 5 entries more
+        {
+            TVelorinDataBase db(UniqueConnectionName());
+            db.OpenSession(f.app.Path());
+            db.BackUpIfDue(); // today's: the next open does not check the file
+        }
+        QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
+        const QByteArray damaged = FileBytes(f.DbPath());
+
+        TfrmMain window(f.dataBase, f.app.Path());
+        QVERIFY(window.StoreOpened());
+        auto* check = window.findChild<BackgroundCheck*>(u"storeCheck"_s);
+        QVERIFY(check);
+        QSignalSpy finished(check, &BackgroundCheck::Finished);
+        ModalWatcher boxes;
+        boxes.Expect(ModalWatcher::Click(answer));
+        if (answer == QMessageBox::Yes)
+            boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+        window.show();
+        QVERIFY(finished.wait(20000));
+
+        QCOMPARE(boxes.Pending(), 0);
+        const QString question = boxes.Seen()[0].text;
+        QVERIFY2(question.contains(f.NativeDbPath()) && question.contains(u"damage"_s), qPrintable(question));
+        QVERIFY(f.dataBase.IsOpen());
+        const QStringList aside = QDir(f.app.File(u"DATA"_s)).entryList({ u"*damaged*"_s });
+        if (answer == QMessageBox::No) {
+            QCOMPARE(aside, QStringList());
+            QCOMPARE(FileBytes(f.DbPath()), damaged);
+            return;
+        }
+        QCOMPARE(aside, QStringList{ u"Velorin.db.damaged-20260210-090000"_s });
+        QCOMPARE(f.Entries(), 305); // today's copy
+    }
+
+    // The open already read the whole file (the day's first start): it is not read a second time.
+    void checkedOpenIsNotCheckedAgain()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        StartupFixture f(u"ENU"_s, 3);
+        TfrmMain window(f.dataBase, f.app.Path());
+        QVERIFY(window.StoreOpened());
+        QVERIFY(f.dataBase.CheckedAtOpen());
+        QVERIFY(!window.findChild<BackgroundCheck*>(u"storeCheck"_s));
     }
 
     void startTakesTheDaysBackup()
