@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the .deb (scripts/package.sh), unpacks it into a temporary root with dpkg -x, checks what it
-# holds, then starts the unpacked bin/velorin as a normal user with a fresh home on a virtual X
-# display: the window must appear, and the database must be made in the user's XDG data folder,
-# not beside the program. A .deb given as the argument is tested instead of a new one.
+# Makes the .deb (scripts/package.sh), checks it with lintian and hardening-check, unpacks it into a
+# temporary root with dpkg -x, checks what it holds, then starts the unpacked bin/velorin as a
+# normal user with a fresh home on a virtual X display: the window must appear, and the database
+# must be made in the user's XDG data folder, not beside the program. A .deb given as the argument is tested instead of a new one.
 set -euo pipefail
 [ $# -eq 0 ] || set -- "$(realpath "$1")"
 cd "$(dirname "$0")/.."
@@ -39,12 +39,28 @@ for side in 16 24 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${side}x${side}/apps/velorin.png" ] || fail "no ${side}px icon"
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/velorin.svg" ] || fail "no SVG icon"
-[ -f "$root/usr/share/man/man1/velorin.1" ] || fail "no man page"
+gzip -t "$root/usr/share/man/man1/velorin.1.gz" || fail "no compressed man page"
+metainfo="$root/usr/share/metainfo/$desktop_id.metainfo.xml"
 desktop-file-validate "$root/usr/share/applications/$desktop_id.desktop"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$desktop_id.metainfo.xml"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "dependencies were not found by shlibdeps"
+appstreamcli validate --no-net "$metainfo"
+
+# The licence (GPL 3 or later) named alike in the metainfo and the copyright file.
+doc="$root/usr/share/doc/velorin"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names another licence"
+grep -qx 'License: GPL-3+' "$doc/copyright" || fail "the copyright file names another licence"
+changelog_version=$(zcat "$doc/changelog.Debian.gz" | sed -n '1s/^velorin (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] \
+  || fail "the changelog's version ($changelog_version) is not the package's"
+
 unexpected=$(cd "$root" && find . -type f | grep -Ei 'test|bench|soak' || true)
 [ -z "$unexpected" ] || fail "tests or benchmarks in the package: $unexpected"
+
+# Debian's own checks: no lintian error, and both executables built hardened (PIE, stack
+# protector, checked libc calls, read-only relocations bound at start). Control-flow protection
+# (-fcf-protection) is not among this Debian release's build flags, so it is not asked for.
+lintian --fail-on error "$deb" || fail "lintian found errors"
+hardening-check --nocfprotection "$lib/Velorin" "$lib/VelorinMain" || fail "not built with the hardening flags"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "dependencies were not found by shlibdeps"
 
 # A normal user: nobody when this runs as root, else the caller (who cannot write the unpacked
 # root either, once it is read-only).
