@@ -66,6 +66,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELORIN_HOME_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Debian revision of this packaging; resources/package/changelog names the same version.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
-# Loaded at run time, so shlibdeps cannot see them: Qt's SQLite driver and its X11/Wayland plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
+# Loaded at run time, so shlibdeps cannot see them: Qt's SQLite driver and its Wayland platform
+# plugin (the X11 one, xcb, comes with libqt6gui6, which shlibdeps finds).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland")
 include(CPack)

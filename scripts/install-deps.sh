@@ -11,7 +11,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
   file appstream desktop-file-utils
-  lintian devscripts
+  qt6-wayland weston lintian devscripts
 )
 
 missing=()
