@@ -43,9 +43,16 @@ for side in 16 24 32 48 64 128 256; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/velorin.svg" ] || fail "no SVG icon"
 gzip -t "$root/usr/share/man/man1/velorin.1.gz" || fail "no compressed man page"
+desktop_file="$root/usr/share/applications/$desktop_id.desktop"
 metainfo="$root/usr/share/metainfo/$desktop_id.metainfo.xml"
-desktop-file-validate "$root/usr/share/applications/$desktop_id.desktop"
+desktop-file-validate "$desktop_file"
 appstreamcli validate --no-net "$metainfo"
+for key in 'Name\[ko\]' 'GenericName\[ko\]' 'Comment\[ko\]'; do
+  grep -q "^$key=." "$desktop_file" || fail "the desktop file has no Korean ${key%%\\*}"
+done
+for tag in name summary; do
+  grep -q "<$tag xml:lang=\"ko\">" "$metainfo" || fail "the metainfo has no Korean $tag"
+done
 
 # The licence (GPL 3 or later) named alike in the metainfo and the copyright file.
 doc="$root/usr/share/doc/velorin"
