@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The overview's searches and the CSV export on the generated database of ten years (see
 // BenchDatabase.h). Goals: a year's pie search and one task's days over a year < 20 ms each; a
 // year's export (about 50,000 lines) < 60 ms end to end: query, text and the file on disk.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fills an app folder's DATA with a generated store that ends today, for timing the real program
 // (bench/measure-timing.sh): 10 projects, 50 tasks, and the entries spread evenly over the days.
 // Today's backup is taken too, as the day's first start of the program would have taken it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Store timings on a generated database of ten years (see BenchDatabase.h). Goals: the day
 // totals of all 200 tasks < 10 ms, today's history < 5 ms, a year's task totals and one task's
 // day totals < 50 ms each, a year's export < 200 ms; single durable writes are reported.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one-second tick on a full day: 200 listed tasks and 300 history rows, one task timed for
 // five hours. Goal: the tick's handler stays under 2 ms. Reports the handler alone and the handler
 // with the repaint it causes.

@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
   file appstream desktop-file-utils
+  qt6-wayland weston lintian devscripts
 )
 
 missing=()

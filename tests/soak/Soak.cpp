@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kill soak: runs the real main window in a child process that acts at random, kills it with
 // SIGKILL at a random moment, and starts it again over the same folder, cycle after cycle. After
 // every kill it checks the database (PRAGMA integrity_check, every committed row still there, no

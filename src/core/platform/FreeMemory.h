@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Hands the memory freed inside the program's heap back to the system, after work that needed a

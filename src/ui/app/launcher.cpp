@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // VelorinMain: starts the Velorin program that lies beside it, with the launch word as the first
 // argument and any further arguments passed on. The autostart entry names this launcher.
 #include "VelorinConfig.h"

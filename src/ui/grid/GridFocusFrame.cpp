@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The grid shows where the keyboard is: while it has the focus, a dotted frame surrounds the
 // selected row, the row that Space, Enter and the title bar's keys act on.
 #include "ui/grid/Grid.h"

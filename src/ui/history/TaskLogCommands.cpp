@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history panel's commands: add, correct and delete an entry by hand.
 #include "ui/history/uTaskLog.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history panel's controls: the title bar with its three buttons, and the grid.
 #include "ui/history/uTaskLog.h"
 

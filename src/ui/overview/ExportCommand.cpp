@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Export to Excel": the span's time entries written to a CSV file that the user names.
 #include "ui/overview/uTaskChart.h"
 

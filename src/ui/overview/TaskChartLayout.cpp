@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The overview panel's controls: the span bar and the pie above the splitter, the task bar and
 // the per-day chart below it.
 #include "ui/overview/uTaskChart.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/settings/uConfig.h"
 
 #include "core/AppContext.h"

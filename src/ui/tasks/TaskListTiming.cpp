@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The task panel's part of timing: its Start and Stop cells ask the timing session, and its rows
 // follow what the session reports.
 #include "ui/tasks/uTaskList.h"

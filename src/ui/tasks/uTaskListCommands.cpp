@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel's commands: adding, changing, deleting and ordering projects and tasks, and the tick
 // boxes. Each reloads what it changed; a store failure is reported and ends the command there.
 #include "ui/tasks/uTaskList.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How settings and language files are read as text: their size limit and UTF-16.
 #include "core/platform/Autostart.h"
 #include "core/settings/IniDocument.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole file's check in a thread of its own: its verdict, that it writes nothing, and that it
 // can be left while it waits.
 #include "support/FakeClock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Durations are real elapsed time across both changes of the clocks, in Berlin's zone: the store
 // keeps each moment's instant beside its local-time text and sums the instants.
 #include "core/store/DbTime.h"

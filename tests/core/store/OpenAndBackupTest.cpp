@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the database at start-up (locks, damaged files) and its backups.
 #include "support/FakeClock.h"
 #include "support/StoreFaults.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "support/StoreTestKit.h"
 
 #include "core/store/uDataBase.h"

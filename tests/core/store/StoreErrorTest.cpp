@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a failed statement reports: what was being done, the file, and the engine's reason once.
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"

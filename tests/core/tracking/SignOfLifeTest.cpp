@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running task's crash record on a disk that fills up: a write that fails leaves the record
 // before it whole, and the failure is told once per spell.
 #include "core/tracking/SignOfLife.h"

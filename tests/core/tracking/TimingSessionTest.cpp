@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running task without any window: start, switch, stop, store failures and clock jumps.
 #include "core/tracking/TimingSession.h"
 

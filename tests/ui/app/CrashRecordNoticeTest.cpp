@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window while the running task's crash record cannot be written (its TEMP/ on a full
 // disk): the user is told once, without a modal box, and the timing goes on.
 #include "core/tracking/SignOfLife.h"

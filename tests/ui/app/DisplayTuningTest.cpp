@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The choice between X shared memory and images sent inside the requests, made before Qt starts.
 #include "ui/app/DisplayTuning.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the built executables as separate processes, each in an app folder of its own.
 #include "VelorinConfig.h"
 #include "support/TempAppFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "VelorinConfig.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/WebAddresses.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts follow the system's language, and the date pop-up's "Today" the language file.
 #include "ui/app/QtLanguage.h"
 #include "core/settings/LanguageCode.h"

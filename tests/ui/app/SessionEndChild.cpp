@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The child process of SessionEndTest: the program's main window over the app folder named by the
 // first argument, with the program's own end-of-session wiring, timing the task "Write" on a held
 // clock. It says "timing" on its output once the task runs, then waits in the event loop. With

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ending the program as a logout, a shutdown or a compositor does: a real signal to a real child
 // process that is timing a task (SessionEndChild). The running entry must get its end.
 #include "VelorinConfig.h"

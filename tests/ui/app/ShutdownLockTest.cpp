@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The logind delay lock, against a logind of the test's own on a private bus: held while a task is
 // timed, given back after a shutdown has stopped the task, and harmless without any bus.
 #include "support/ModalWatcher.h"

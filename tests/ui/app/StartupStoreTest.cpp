@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The database at start-up: a lock held by another program, a damaged file and its backup.
 #include "support/FakeClock.h"
 #include "support/ModalWatcher.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Window titles are the captions given, letter for letter. The X11 platform appends Qt's
 // application display name to every title that does not end with it ("Confirm — Velorin v1.3"),
 // so the program must not set one.

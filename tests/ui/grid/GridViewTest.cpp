@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Mouse events through the window system, so that a double-click arrives as a real one does:
 // press, release, press, double-click, release.
 #define QTEST_QPA_MOUSE_HANDLING

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The date field's pop-up calendar, opened and clicked as a user does.
 #include "ui/widgets/DateTimeFields.h"
 #include "support/FakeClock.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A store failure seen by the user: one box that says what was being done, the file and the
 // engine's reason once; nothing is written and the program goes on.
 #include "support/ModalWatcher.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times drawn from glyphs looked up once, and the label that shows them without repainting what
 // lies beneath it.
 #include "ui/widgets/FittingLabel.h"
