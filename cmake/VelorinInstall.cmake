@@ -16,6 +16,12 @@ file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/install")
 file(CREATE_LINK "../${velorin_lib_dir}/VelorinMain" "${CMAKE_BINARY_DIR}/install/velorin" SYMBOLIC)
 install(FILES "${CMAKE_BINARY_DIR}/install/velorin" DESTINATION bin)
 
+# The installed marker (AppFolders.h, InstalledMarkerName): the installed program keeps its data in
+# the user's XDG folders whatever the prefix, also when root, who can write lib/velorin, runs it.
+file(WRITE "${CMAKE_BINARY_DIR}/install/INSTALLED"
+     "Velorin keeps its data in the user's folders when this file lies beside it.\n")
+install(FILES "${CMAKE_BINARY_DIR}/install/INSTALLED" DESTINATION "${velorin_lib_dir}")
+
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
 install(FILES "${velorin_desktop}/velorin.svg" DESTINATION share/icons/hicolor/scalable/apps)

@@ -6,7 +6,9 @@
 #include "core/platform/FileError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,4 +43,12 @@ void SaveExportFile(const QString& path, const QByteArray& bytes)
     }
     if (!file.commit())
         Fail(path, file.errorString());
+}
+
+QString ExportStartFolder(const QString& lastExportFolder)
+{
+    if (!lastExportFolder.isEmpty() && QFileInfo(lastExportFolder).isDir())
+        return lastExportFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

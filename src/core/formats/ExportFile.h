@@ -10,3 +10,7 @@
 // once the new one is complete, so a failing write leaves it exactly as it was. Throws FileError
 // naming the path and the reason.
 void SaveExportFile(const QString& path, const QByteArray& bytes);
+
+// Where the save dialog opens: the folder of the last export while it is there, else the user's
+// documents folder, else the home folder. Never the process's working folder.
+QString ExportStartFolder(const QString& lastExportFolder);

@@ -3,7 +3,9 @@
 
 #include "core/platform/AppFolders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -30,14 +32,24 @@ AppFolders FoldersOfUser(const QString& programFolder)
         UserFolder(QStandardPaths::GenericConfigLocation), UserFolder(QStandardPaths::GenericCacheLocation) };
 }
 
-AppFolders ChooseAppFolders(const QString& programFolder, bool programFolderWritable)
+AppFolders ChooseAppFolders(const QString& programFolder, bool besideProgram)
 {
-    return programFolderWritable ? FoldersBeside(programFolder) : FoldersOfUser(programFolder);
+    return besideProgram ? FoldersBeside(programFolder) : FoldersOfUser(programFolder);
 }
 
 AppFolders AppFoldersFor(const QString& programFolder)
 {
-    return ChooseAppFolders(programFolder, CanCreateFileIn(programFolder));
+    // The installed case asks no write: a probe file would land in /usr when root runs the program.
+    return ChooseAppFolders(programFolder, !IsInstalledProgram(programFolder) && CanCreateFileIn(programFolder));
+}
+
+bool IsInstalledProgram(const QString& programFolder)
+{
+    const QString path = QDir::cleanPath(programFolder);
+    for (const QString& prefix : { QStringLiteral("/usr"), QStringLiteral("/opt") })
+        if (path == prefix || path.startsWith(prefix + QLatin1Char('/')))
+            return true;
+    return QFileInfo::exists(path + QLatin1Char('/') + QLatin1String(InstalledMarkerName));
 }
 
 bool CanCreateFileIn(const QString& folder)

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <optional>
 
@@ -13,6 +15,8 @@ namespace {
 
 const QString kGroup = QStringLiteral("[Desktop Entry]");
 const QString kEnabledKey = QStringLiteral("X-GNOME-Autostart-enabled");
+const QString kHiddenKey = QStringLiteral("Hidden");
+const QString kExecKey = QStringLiteral("Exec");
 
 // Quotes one argument of an Exec line as the desktop entry format asks.
 QString QuoteExecArgument(const QString& arg)
@@ -54,6 +58,7 @@ QList<Key> OwnKeys(const QString& launcherPath)
         { QStringLiteral("TryExec"), EscapeValue(launcherPath) },
         { QStringLiteral("Icon"), QStringLiteral("velorin") },
         { QStringLiteral("Terminal"), QStringLiteral("false") },
+        { kEnabledKey, QStringLiteral("true") },
     };
 }
 
@@ -84,6 +89,64 @@ std::optional<QString> ReadEntry(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// The value with the format's string escapes (\s, \n, \t, \r, \\) undone.
+QString UnescapeValue(const QString& value)
+{
+    QString plain;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
+            plain += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        if (next == QLatin1Char('s'))
+            plain += QLatin1Char(' ');
+        else if (next == QLatin1Char('n'))
+            plain += QLatin1Char('\n');
+        else if (next == QLatin1Char('t'))
+            plain += QLatin1Char('\t');
+        else if (next == QLatin1Char('r'))
+            plain += QLatin1Char('\r');
+        else if (next == QLatin1Char('\\'))
+            plain += QLatin1Char('\\');
+        else
+            plain += QLatin1Char('\\') + QString(next);
+    }
+    return plain;
+}
+
+// The same file, however it is named: a link, a relative part, or a program found on the PATH.
+QString CanonicalProgram(const QString& name)
+{
+    const QString found = name.contains(QLatin1Char('/')) ? name : QStandardPaths::findExecutable(name);
+    return found.isEmpty() ? QString() : QFileInfo(found).canonicalFilePath();
+}
+
+// The value of the group's first key of this name, or nothing.
+std::optional<QString> GroupValue(const QStringList& lines, qsizetype group, const QString& name)
+{
+    for (qsizetype i = group + 1; i < lines.size() && !lines[i].startsWith(QLatin1Char('[')); ++i)
+        if (KeyOf(lines[i]) == name)
+            return lines[i].mid(lines[i].indexOf(QLatin1Char('=')) + 1).trimmed();
+    return std::nullopt;
+}
+
+qsizetype GroupLine(const QStringList& lines)
+{
+    qsizetype group = 0;
+    while (group < lines.size() && lines[group].trimmed() != kGroup)
+        ++group;
+    return group;
+}
+
+QStringList LinesOf(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.endsWith(QString()))
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 QString Autostart::EntryPath()
@@ -104,33 +167,81 @@ QString Autostart::EntryText(const QString& launcherPath)
     QString text = kGroup + QLatin1Char('\n');
     for (const Key& key : OwnKeys(launcherPath))
         text += LineOf(key) + QLatin1Char('\n');
-    return text + kEnabledKey + QStringLiteral("=true\n");
+    return text;
 }
 
-QString Autostart::MergedEntryText(const QString& existing, const QString& launcherPath)
+QStringList Autostart::ExecArguments(const QString& execValue)
 {
-    QStringList lines = existing.split(QLatin1Char('\n'));
-    if (lines.endsWith(QString()))
-        lines.removeLast();
-    qsizetype group = 0;
-    while (group < lines.size() && lines[group].trimmed() != kGroup)
-        ++group;
+    const QString exec = UnescapeValue(execValue);
+    QStringList arguments;
+    QString current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
+            current += exec[++i];
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (inArgument)
+                arguments << current;
+            current.clear();
+            inArgument = false;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        arguments << current;
+    for (QString& argument : arguments)
+        argument.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return arguments;
+}
+
+bool Autostart::ExecStartsLauncher(const QString& execValue, const QString& launcherPath)
+{
+    const QString launcher = QFileInfo(launcherPath).canonicalFilePath();
+    for (const QString& argument : ExecArguments(execValue)) {
+        if (argument == launcherPath)
+            return true;
+        if (!launcher.isEmpty() && CanonicalProgram(argument) == launcher)
+            return true;
+    }
+    return false;
+}
+
+QString Autostart::MergedEntryText(const QString& existing, const QString& launcherPath, Switch how)
+{
+    const QStringList lines = LinesOf(existing);
+    const qsizetype group = GroupLine(lines);
     if (group == lines.size())
         return EntryText(launcherPath);
 
+    // Lines of ours that stay as the user left them: the switch-off, unless the user switches the
+    // entry on here, and an Exec of the user's own (arguments, a wrapper) that still starts us.
+    QStringList kept;
+    if (how == Switch::KeepUsersChoice)
+        kept << kEnabledKey;
+    const std::optional<QString> exec = GroupValue(lines, group, kExecKey);
+    if (exec && ExecStartsLauncher(*exec, launcherPath))
+        kept << kExecKey;
+
     const QList<Key> own = OwnKeys(launcherPath);
     QStringList written;
-    bool enabledSeen = false;
     qsizetype end = group + 1;
     QStringList merged = lines.mid(0, end);
     for (; end < lines.size() && !lines[end].startsWith(QLatin1Char('[')); ++end) {
         const QString key = KeyOf(lines[end]);
-        enabledSeen = enabledSeen || key == kEnabledKey;
         const Key* ours = FindKey(own, key);
+        if (how == Switch::On && key == kHiddenKey)
+            continue;
         if (!ours)
             merged << lines[end];
         else if (!written.contains(key))
-            merged << LineOf(*ours);
+            merged << (kept.contains(key) ? lines[end] : LineOf(*ours));
         if (ours)
             written << key;
     }
@@ -142,15 +253,28 @@ QString Autostart::MergedEntryText(const QString& existing, const QString& launc
     for (const Key& key : own)
         if (!written.contains(key.name))
             missing << LineOf(key);
-    if (!enabledSeen)
-        missing << kEnabledKey + QStringLiteral("=true");
     for (qsizetype i = 0; i < missing.size(); ++i)
         merged.insert(at + i, missing[i]);
     merged << lines.mid(end);
     return merged.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void Autostart::Apply(bool enabled, const QString& appPath)
+Autostart::State Autostart::EntryState()
+{
+    const std::optional<QString> text = ReadEntry(EntryPath());
+    if (!text)
+        return State::Missing;
+    const QStringList lines = LinesOf(*text);
+    const qsizetype group = GroupLine(lines);
+    const auto isTrue = [](const std::optional<QString>& value) { return value == QLatin1String("true"); };
+    const auto isFalse = [](const std::optional<QString>& value) { return value == QLatin1String("false"); };
+    if (group == lines.size() || isTrue(GroupValue(lines, group, kHiddenKey))
+        || isFalse(GroupValue(lines, group, kEnabledKey)))
+        return State::SwitchedOff;
+    return State::On;
+}
+
+void Autostart::Apply(bool enabled, const QString& appPath, Switch how)
 {
     const QString path = EntryPath();
     if (!enabled) {
@@ -158,7 +282,7 @@ void Autostart::Apply(bool enabled, const QString& appPath)
         return;
     }
     const std::optional<QString> existing = ReadEntry(path);
-    const QString text = MergedEntryText(existing.value_or(QString()), LauncherPath(appPath));
+    const QString text = MergedEntryText(existing.value_or(QString()), LauncherPath(appPath), how);
     // An unchanged entry is not written again: a synced write at every start costs time.
     if (existing == text)
         return;

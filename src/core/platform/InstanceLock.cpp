@@ -3,14 +3,22 @@
 
 #include "core/platform/InstanceLock.h"
 
+#include "core/platform/AppFolders.h"
+
 #include <QDir>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 InstanceLock::InstanceLock(const QString& name)
-    : m_path(LockDirectory() + QLatin1Char('/') + name + QStringLiteral(".lock"))
+    : InstanceLock(AtPath{}, LockDirectory() + QLatin1Char('/') + name + QStringLiteral(".lock"))
+{ }
+
+InstanceLock::InstanceLock(AtPath, const QString& path)
+    : m_path(path)
 { }
 
 InstanceLock::~InstanceLock()
@@ -19,20 +27,29 @@ InstanceLock::~InstanceLock()
         ::close(m_fd);
 }
 
-bool InstanceLock::TryAcquire()
+InstanceLock InstanceLock::InFolder(const QString& folder, const QString& name)
+{
+    CreateFolder(folder); // a folder that cannot be made leaves the lock unavailable
+    return InstanceLock(AtPath{}, folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+}
+
+InstanceLock::Outcome InstanceLock::TryAcquire()
 {
     if (m_fd >= 0)
-        return true;
+        return Outcome::Taken;
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0 && (errno == EACCES || errno == EROFS))
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); // a lock file left in a read-only folder
     if (fd < 0)
-        return true; // no place for a lock: better one instance too many than none
+        return Outcome::Unavailable;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return held ? Outcome::Held : Outcome::Unavailable;
     }
     m_fd = fd;
-    return true;
+    return Outcome::Taken;
 }
 
 QString InstanceLock::LockDirectory()

@@ -47,6 +47,33 @@ QStringView LeadingDigits(QStringView text, int base)
     return text.left(end);
 }
 
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Sets the values in section "Setup", keeping every other line of the file.
+void UpdateSetupFile(const QString& iniPath, const QList<std::pair<QString, QString>>& values)
+{
+    IniDocument doc;
+    // A file too large to be read is replaced, as if it were missing.
+    if (QFile::exists(iniPath) && !IsOversizedTextFile(iniPath)) {
+        const std::optional<QString> text = ReadTextFile(iniPath, QStringLiteral("windows-1252"));
+        if (!text)
+            throw FileError(QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(iniPath)));
+        doc = IniDocument::FromText(*text);
+    }
+    for (const auto& [key, value] : values)
+        doc.SetValue(kSection, key, value);
+
+    QSaveFile file(iniPath);
+    const bool written
+        = file.open(QIODevice::WriteOnly) && file.write(EncodedLike(iniPath, doc.ToText())) >= 0 && file.commit();
+    if (!written)
+        throw FileError(
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(iniPath), file.errorString()));
+}
+
 } // namespace
 
 QString SetupFilePath(const QString& appPath)
@@ -96,37 +123,55 @@ TSetupInfo ReadSetup(const QString& iniPath)
     const IniDocument doc = IniDocument::FromText(*text);
     setup.AutoStart = ReadProfileInt(doc, kSection, QStringLiteral("AutoStart"), 1) != 0;
     setup.StopWatch = ReadProfileInt(doc, kSection, QStringLiteral("StopWatch"), 1) != 0;
+    setup.AutoStartEntry = ReadProfileInt(doc, kSection, QStringLiteral("AutoStartEntry"), 0) != 0;
     return setup;
 }
 
 void LoadSetup(TSetupInfo& setup, const QString& appPath)
 {
     setup = ReadSetup(SetupFilePath(appPath));
-    ApplyAutoStart(setup, appPath);
+    SyncAutoStart(setup, appPath, SetupFilePath(appPath));
 }
 
-void ApplyAutoStart(const TSetupInfo& setup, const QString& appPath)
+void SyncAutoStart(TSetupInfo& setup, const QString& appPath, const QString& iniPath)
 {
-    Autostart::Apply(setup.AutoStart, appPath);
+    const TSetupInfo read = setup;
+    if (setup.AutoStart && setup.AutoStartEntry && Autostart::EntryState() == Autostart::State::Missing)
+        setup.AutoStart = false;
+    else
+        Autostart::Apply(setup.AutoStart, appPath);
+    setup.AutoStartEntry = Autostart::EntryState() != Autostart::State::Missing;
+    // A file too large to be read is left alone here: only the user's Apply replaces it.
+    if (setup == read || IsOversizedTextFile(iniPath))
+        return;
+    try {
+        WriteSetup(setup, iniPath);
+    } catch (const FileError&) { }
+}
+
+void ApplyAutoStart(TSetupInfo& setup, const QString& appPath)
+{
+    Autostart::Apply(setup.AutoStart, appPath, Autostart::Switch::On);
+    setup.AutoStartEntry = Autostart::EntryState() != Autostart::State::Missing;
 }
 
 void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
 {
-    IniDocument doc;
-    // A file too large to be read is replaced, as if it were missing.
-    if (QFile::exists(iniPath) && !IsOversizedTextFile(iniPath)) {
-        const std::optional<QString> text = ReadTextFile(iniPath, QStringLiteral("windows-1252"));
-        if (!text)
-            throw FileError(QStringLiteral("Cannot read %1").arg(QDir::toNativeSeparators(iniPath)));
-        doc = IniDocument::FromText(*text);
-    }
-    doc.SetValue(kSection, QStringLiteral("AutoStart"), setup.AutoStart ? QStringLiteral("1") : QStringLiteral("0"));
-    doc.SetValue(kSection, QStringLiteral("StopWatch"), setup.StopWatch ? QStringLiteral("1") : QStringLiteral("0"));
+    UpdateSetupFile(iniPath,
+        { { QStringLiteral("AutoStart"), Flag(setup.AutoStart) },
+            { QStringLiteral("StopWatch"), Flag(setup.StopWatch) },
+            { QStringLiteral("AutoStartEntry"), Flag(setup.AutoStartEntry) } });
+}
 
-    QSaveFile file(iniPath);
-    const bool written
-        = file.open(QIODevice::WriteOnly) && file.write(EncodedLike(iniPath, doc.ToText())) >= 0 && file.commit();
-    if (!written)
-        throw FileError(
-            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(iniPath), file.errorString()));
+std::optional<QString> ReadSetupValue(const QString& iniPath, const QString& key)
+{
+    const std::optional<QString> text = ReadTextFile(iniPath, QStringLiteral("windows-1252"));
+    if (!text)
+        return std::nullopt;
+    return IniDocument::FromText(*text).Value(kSection, key);
+}
+
+void WriteSetupValue(const QString& iniPath, const QString& key, const QString& value)
+{
+    UpdateSetupFile(iniPath, { { key, value } });
 }

@@ -9,10 +9,16 @@
 
 class IniDocument;
 
-// The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup".
+// The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup", and what the program
+// remembers of the autostart entry.
 struct TSetupInfo {
     bool AutoStart = true; // start at logon, through the launcher's autostart entry
     bool StopWatch = true; // open the stopwatch when the main window goes to the tray
+    // The program's autostart entry was there when the program last looked (key AutoStartEntry): an
+    // entry gone since then was deleted by the desktop's settings, which is how they switch it off.
+    bool AutoStartEntry = false;
+
+    bool operator==(const TSetupInfo&) const = default;
 };
 
 // AppPath/SETUP/setup.ini.
@@ -27,15 +33,30 @@ std::optional<int> LeadingProfileInt(QStringView text);
 // default.
 int ReadProfileInt(const IniDocument& doc, const QString& section, const QString& key, int defaultValue);
 
-// Reads both settings; a missing or unreadable file gives the defaults (both true).
+// Reads the settings; a missing or unreadable file gives the defaults (both settings true).
 TSetupInfo ReadSetup(const QString& iniPath);
 
-// Reads the settings into setup, then brings the autostart entry in line with them.
+// Reads the settings into setup, then SyncAutoStart with AppPath/SETUP/setup.ini.
 void LoadSetup(TSetupInfo& setup, const QString& appPath);
 
-// Writes or removes the autostart entry as setup.AutoStart says; errors are ignored.
-void ApplyAutoStart(const TSetupInfo& setup, const QString& appPath);
+// At start-up: brings the autostart entry in line with setup.AutoStart, keeping a switch-off made in
+// the desktop's settings. When the entry that the program wrote has been deleted since, the user
+// switched autostart off that way: setup.AutoStart becomes false and no entry is written. What
+// changed is written to the settings file at iniPath; errors are ignored (Apply in the preferences
+// reports them).
+void SyncAutoStart(TSetupInfo& setup, const QString& appPath, const QString& iniPath);
 
-// Writes AutoStart and StopWatch ("1" or "0"), in this order, keeping every other line of the file.
-// Throws FileError, naming the file, when it cannot be written.
+// The user's choice in the preferences: writes the entry, switched on even where the desktop's
+// settings had switched it off, or removes it, and notes in setup.AutoStartEntry whether it is
+// there. Errors are ignored.
+void ApplyAutoStart(TSetupInfo& setup, const QString& appPath);
+
+// Writes AutoStart, StopWatch and AutoStartEntry ("1" or "0"), in this order, keeping every other
+// line of the file. Throws FileError, naming the file, when it cannot be written.
 void WriteSetup(const TSetupInfo& setup, const QString& iniPath);
+
+// One value of section "Setup"; nothing when the file or the key is missing.
+std::optional<QString> ReadSetupValue(const QString& iniPath, const QString& key);
+
+// Sets one value of section "Setup", keeping every other line. Throws FileError as WriteSetup.
+void WriteSetupValue(const QString& iniPath, const QString& key, const QString& value);

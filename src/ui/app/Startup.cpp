@@ -221,13 +221,19 @@ int RunVelorin(int argc, char** argv)
     if (!LaunchWordMatches(argc, argv))
         return 0;
     InstanceLock instanceLock(QStringLiteral("Velorin"));
-    if (!instanceLock.TryAcquire())
+    if (instanceLock.TryAcquire() == InstanceLock::Outcome::Held)
         return 0;
     PinLocalTimeZone();
     PreferImagesInRequests();
 
     VelorinApplication app(argc, argv);
     const AppFolders folders = AppFoldersFor(QCoreApplication::applicationDirPath());
+    // Also taken when the user's lock could not be made, or lies in another folder: two instances
+    // never share one store.
+    InstanceLock storeLock
+        = InstanceLock::InFolder(folders.DataRoot + QStringLiteral("/DATA"), QStringLiteral("Velorin"));
+    if (storeLock.TryAcquire() == InstanceLock::Outcome::Held)
+        return 0;
 
     // Qt's own texts (the buttons of the start-up boxes among them) speak the system's language.
     InstallQtTranslations(QLocale::system());

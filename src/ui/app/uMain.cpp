@@ -282,7 +282,7 @@ void TfrmMain::FormShow()
         return;
     }
     // Only a program that started names itself in the autostart entry.
-    ApplyAutoStart(m_setupInfo, m_context.AppPath);
+    SyncAutoStart(m_setupInfo, m_context.AppPath, SetupFilePath(m_context.Folders.SetupRoot));
     // Filling the panels read pages the running program does not need: they go back once the
     // show is through.
     QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });

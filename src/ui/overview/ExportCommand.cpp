@@ -8,18 +8,45 @@
 #include "core/formats/ExportCsv.h"
 #include "core/formats/ExportFile.h"
 #include "core/platform/FileError.h"
+#include "core/settings/SetupFile.h"
 #include "core/store/uDataBase.h"
 #include "ui/widgets/ErrorReport.h"
 
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
+namespace {
+
+const QString kExportFolderKey = QStringLiteral("ExportFolder");
+
+} // namespace
+
+QString TfrmTaskChart::ExportFolder() const
+{
+    const QString iniPath = SetupFilePath(m_context.Folders.SetupRoot);
+    return ExportStartFolder(ReadSetupValue(iniPath, kExportFolderKey).value_or(QString()));
+}
+
+void TfrmTaskChart::RememberExportFolder(const QString& exportedFile)
+{
+    const QString folder = QFileInfo(exportedFile).absolutePath();
+    if (folder.contains(QLatin1Char('\n')) || folder.contains(QLatin1Char('\r')))
+        return; // a line break cannot be kept in setup.ini
+    try {
+        WriteSetupValue(SetupFilePath(m_context.Folders.SetupRoot), kExportFolderKey, folder);
+    } catch (const FileError&) {
+        // A comfort only: the export itself is done, and the next dialog opens in the documents folder.
+    }
+}
+
+// The platform's own dialog where it has one (the desktop portal's, GTK's, Plasma's); Qt's otherwise.
 QString TfrmTaskChart::AskExportFileName()
 {
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("dlgExportFile"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(ExportFolder());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("Excel CSV File(*.csv)"));
@@ -46,6 +73,7 @@ void TfrmTaskChart::btExportExcelClick()
             m_context.TextOr("MSG_PROJECT_NAME", QStringLiteral("Project Name")) };
         const QVector<ExportRow> rows = m_context.DataBase->ExportRows(dpDate1->date(), dpDate2->date());
         SaveExportFile(path, ExportCsvBytes(rows, header, ExportTimeFormFor(m_context.LanguageCode)));
+        RememberExportFolder(path);
     } catch (const FileError& error) {
         ShowErrorBox(failed + QString::fromStdString(error.what()));
     } catch (const std::exception& error) {

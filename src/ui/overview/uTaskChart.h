@@ -39,6 +39,9 @@ public:
     void btExportExcelClick();
     // The file the user names in the save dialog, or an empty text when the dialog is cancelled.
     QString AskExportFileName();
+    // Where the save dialog opens: the last export's folder (setup.ini, key ExportFolder), else the
+    // user's documents.
+    QString ExportFolder() const;
 
     QDateEdit* dpDate1 = nullptr;
     QDateEdit* dpDate2 = nullptr;
@@ -50,6 +53,7 @@ private:
     void BuildLayout();
     QWidget* BuildSpanBar();
     QWidget* BuildTaskBar();
+    void RememberExportFolder(const QString& exportedFile);
     void ConnectHandlers();
     void ApplyLanguage();
     void ClearTaskHistory();

@@ -4,6 +4,7 @@
 #include "ui/settings/uConfig.h"
 
 #include "core/AppContext.h"
+#include "core/platform/Autostart.h"
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
 #include "ui/widgets/DialogParts.h"
@@ -85,7 +86,8 @@ void TfrmConfig::showEvent(QShowEvent* event)
 
 void TfrmConfig::FormShow()
 {
-    ckAutoStart->setChecked(m_context.SetupInfo->AutoStart);
+    // What the desktop will do at logon, also after a switch-off in its own settings.
+    ckAutoStart->setChecked(Autostart::EntryState() == Autostart::State::On);
     ckStopWatch->setChecked(m_context.SetupInfo->StopWatch);
 }
 

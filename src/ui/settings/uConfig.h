@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 
 // The preferences: start at logon, and open the stopwatch when the main window goes to the tray.
-// Apply takes both into the settings, brings the autostart entry in line and writes setup.ini;
+// The first box shows what the desktop will do with the autostart entry. Apply takes both into the
+// settings, brings the autostart entry in line (switched on or removed) and writes setup.ini;
 // Cancel, Escape and the close box change nothing. A setup.ini that cannot be written is
 // reported and the dialog stays open.
 class TfrmConfig : public QDialog {

@@ -23,6 +23,8 @@ private slots:
     void writeFailureNamesTheFile();
     void loadAppliesAutostart_data();
     void loadAppliesAutostart();
+    void deletedEntryIsTheUsersSwitchOff();
+    void oneValueIsReadAndWritten();
 
 private:
     QTemporaryDir m_config;
@@ -95,7 +97,7 @@ void SetupFileTest::writeKeepsEveryOtherLine()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
         QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
-                   "AutoStart=0\r\n\r\n[Last]\r\nX=1\r\n"));
+                   "AutoStart=0\r\nAutoStartEntry=0\r\n\r\n[Last]\r\nX=1\r\n"));
 }
 
 void SetupFileTest::writeIntoFreshFile()
@@ -142,6 +144,38 @@ void SetupFileTest::loadAppliesAutostart()
     TSetupInfo setup;
     LoadSetup(setup, app.Path());
     QCOMPARE(QFile::exists(Autostart::EntryPath()), entryExpected);
+}
+
+// GNOME Tweaks and Plasma switch autostart off by deleting the entry: the program takes that as
+// AutoStart=0 and writes no entry again. One it never wrote is written.
+void SetupFileTest::deletedEntryIsTheUsersSwitchOff()
+{
+    TempAppFolder app;
+    TSetupInfo setup;
+    LoadSetup(setup, app.Path());
+    QVERIFY(QFile::exists(Autostart::EntryPath()));
+    QVERIFY(ReadSetup(SetupFilePath(app.Path())).AutoStartEntry);
+
+    QVERIFY(QFile::remove(Autostart::EntryPath()));
+    for (int start = 0; start < 2; ++start) {
+        LoadSetup(setup, app.Path());
+        QVERIFY(!setup.AutoStart);
+        QVERIFY(!QFile::exists(Autostart::EntryPath()));
+        const TSetupInfo stored = ReadSetup(SetupFilePath(app.Path()));
+        QVERIFY(!stored.AutoStart);
+        QVERIFY(!stored.AutoStartEntry);
+    }
+}
+
+void SetupFileTest::oneValueIsReadAndWritten()
+{
+    TempAppFolder app;
+    const QString ini = SetupFilePath(app.Path());
+    QCOMPARE(ReadSetupValue(ini, QStringLiteral("ExportFolder")), std::nullopt);
+    WriteSetup(TSetupInfo{ false, true }, ini);
+    WriteSetupValue(ini, QStringLiteral("ExportFolder"), QStringLiteral("/home/u/문서; a,b"));
+    QCOMPARE(ReadSetupValue(ini, QStringLiteral("exportfolder")), QStringLiteral("/home/u/문서; a,b"));
+    QVERIFY(!ReadSetup(ini).AutoStart);
 }
 
 QTEST_GUILESS_MAIN(SetupFileTest)

@@ -113,7 +113,8 @@ private slots:
         WriteSetup(TSetupInfo{ true, false }, SetupFilePath(app.Path()));
         QFile file(app.File(kSetup));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), Utf16(u"; 설정\r\n[Setup]\r\nAutoStart=1\r\nStopWatch=0\r\n"_s, utf16));
+        QCOMPARE(
+            file.readAll(), Utf16(u"; 설정\r\n[Setup]\r\nAutoStart=1\r\nStopWatch=0\r\nAutoStartEntry=0\r\n"_s, utf16));
     }
 
     void utf16LanguageFileIsRead()

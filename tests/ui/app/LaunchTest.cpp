@@ -13,6 +13,7 @@
 
 #include <csignal>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,11 +54,15 @@ private slots:
     void launcherStartsTheProgram();
     void secondInstanceQuietlyEnds();
     void startsAgainAfterBeingKilled();
-    void readOnlyFolderKeepsDataInTheUsersFolders();
+    void oneInstancePerStoreWhenTheLockCannotBeMade_data();
+    void oneInstancePerStoreWhenTheLockCannotBeMade();
+    void installedProgramKeepsDataInTheUsersFolders_data();
+    void installedProgramKeepsDataInTheUsersFolders();
 
 private:
-    // Starts a process with the shared lock folder and a private desktop configuration.
-    QProcess* Start(const QString& program, const QStringList& args);
+    // Starts a process with the lock folder (the shared one unless told) and a private desktop
+    // configuration.
+    QProcess* Start(const QString& program, const QStringList& args, const QString& lockFolder = {});
     static bool WaitUntilRunning(const InstalledCopy& copy, QProcess* process);
 
     QTemporaryDir m_shared;
@@ -80,12 +85,12 @@ void LaunchTest::cleanup()
     m_processes.clear();
 }
 
-QProcess* LaunchTest::Start(const QString& program, const QStringList& args)
+QProcess* LaunchTest::Start(const QString& program, const QStringList& args, const QString& lockFolder)
 {
     auto* process = new QProcess;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("VELORIN_LOCK_DIR"), m_shared.path());
+    env.insert(QStringLiteral("VELORIN_LOCK_DIR"), lockFolder.isEmpty() ? m_shared.path() : lockFolder);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_shared.filePath(QStringLiteral("config")));
     process->setProcessEnvironment(env);
     process->start(program, args);
@@ -164,15 +169,75 @@ void LaunchTest::startsAgainAfterBeingKilled()
     QVERIFY(WaitUntilRunning(second, again));
 }
 
-// An installed program: its folder belongs to root and the user cannot write it. Root ignores the
-// mode bits, so as root the program runs as nobody.
-void LaunchTest::readOnlyFolderKeepsDataInTheUsersFolders()
+void LaunchTest::oneInstancePerStoreWhenTheLockCannotBeMade_data()
 {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("lock folder missing") << QStringLiteral("missing");
+    QTest::newRow("a file where the lock folder should be") << QStringLiteral("file");
+    QTest::newRow("the lock file is a folder") << QStringLiteral("lock is a folder");
+    QTest::newRow("read-only lock folder") << QStringLiteral("read-only");
+}
+
+// The second start over the same data ends quietly; the first one goes on.
+void LaunchTest::oneInstancePerStoreWhenTheLockCannotBeMade()
+{
+    QFETCH(QString, place);
+    QTemporaryDir parent;
+    const QString locks = parent.filePath(QStringLiteral("locks"));
+    const QByteArray locksPath = QFile::encodeName(locks);
+    bool mounted = false;
+    auto restore = qScopeGuard([&] {
+        if (mounted)
+            ::umount(locksPath.constData());
+        ::chmod(locksPath.constData(), 0755);
+    });
+    if (place == QLatin1String("file")) {
+        QFile file(locks);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (place == QLatin1String("lock is a folder")) {
+        QVERIFY(QDir().mkpath(locks + QStringLiteral("/Velorin.lock")));
+    } else if (place == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(locks));
+        // Root ignores the mode bits, not a read-only mount.
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", locksPath.constData(), "tmpfs", MS_RDONLY, "size=64k") == 0;
+        if (::geteuid() == 0 && !mounted)
+            QSKIP("a read-only file system cannot be mounted here");
+        QVERIFY(mounted || ::chmod(locksPath.constData(), 0555) == 0);
+    }
+
+    InstalledCopy copy;
+    QProcess* first = Start(copy.File(QStringLiteral("VelorinMain")), {}, locks);
+    QVERIFY(WaitUntilRunning(copy, first));
+    QProcess* second = Start(copy.File(QStringLiteral("VelorinMain")), {}, locks);
+    QVERIFY(second->waitForFinished(30000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void LaunchTest::installedProgramKeepsDataInTheUsersFolders_data()
+{
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("a folder the user cannot write") << false;
+    QTest::newRow("a writable folder marked as installed") << true;
+}
+
+// An installed program keeps its data in the user's folders. One whose folder belongs to root
+// cannot write it; root ignores the mode bits, so as root the program then runs as nobody. One
+// marked as installed by the install rules does so even where it could write its own folder.
+void LaunchTest::installedProgramKeepsDataInTheUsersFolders()
+{
+    QFETCH(bool, marked);
     InstalledCopy copy;
     QTemporaryDir home;
     const QByteArray copyPath = QFile::encodeName(copy.Path());
     QStringList asUser;
-    if (::geteuid() == 0) {
+    QStringList expected{ QStringLiteral("LANGUAGE"), QStringLiteral("Velorin"), QStringLiteral("VelorinMain") };
+    if (marked) {
+        QFile marker(copy.File(QStringLiteral("INSTALLED")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        expected.prepend(QStringLiteral("INSTALLED"));
+    } else if (::geteuid() == 0) {
         asUser = { QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
             QStringLiteral("--") };
         if (QProcess::execute(QStringLiteral("setpriv"), asUser + QStringList{ QStringLiteral("true") }) != 0)
@@ -183,7 +248,6 @@ void LaunchTest::readOnlyFolderKeepsDataInTheUsersFolders()
         QVERIFY(::chmod(copyPath.constData(), 0555) == 0);
     }
     auto writableAgain = qScopeGuard([&] { ::chmod(copyPath.constData(), 0755); });
-
     const QString user = home.path();
     const QString launcher = copy.File(QStringLiteral("VelorinMain"));
     auto* process = new QProcess;
@@ -208,8 +272,7 @@ void LaunchTest::readOnlyFolderKeepsDataInTheUsersFolders()
     QVERIFY(QFile::exists(user + QStringLiteral("/data/velorin/DATA/Velorin.db")));
     QVERIFY(QDir(user).exists(QStringLiteral("config/velorin/SETUP")));
     QVERIFY(QDir(user).exists(QStringLiteral("cache/velorin/TEMP")));
-    QCOMPARE(QDir(copy.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-        (QStringList{ QStringLiteral("LANGUAGE"), QStringLiteral("Velorin"), QStringLiteral("VelorinMain") }));
+    QCOMPARE(QDir(copy.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), expected);
     QFile text(entry);
     QVERIFY(text.open(QIODevice::ReadOnly));
     QVERIFY(text.readAll().contains("\nTryExec=" + QFile::encodeName(launcher) + '\n'));

@@ -135,7 +135,7 @@ void TrayTest::settingOffOpensNoStopwatchUntilAsked()
     item->trigger();
     QVERIFY(!f.DM.frmStopWatch);
     QVERIFY(!f.Setup().StopWatch);
-    QVERIFY(!QFile::exists(SetupFilePath(f.w.app.Path())));
+    QVERIFY(ReadSetup(SetupFilePath(f.w.app.Path())).StopWatch); // as the start-up left it
 }
 
 void TrayTest::menuLists_data()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -131,6 +132,45 @@ private slots:
         QVERIFY2(error.text.contains(u"Category.DAT"_s), qPrintable(error.text));
         QCOMPARE(FileBytes(path), QByteArray("old\r\n"));
         QVERIFY(w.Panel().isVisible());
+    }
+
+    // The first save dialog opens in the user's documents folder, the next one in the folder of
+    // the last export, kept in setup.ini; a folder that is gone gives way to the documents again.
+    void startsInTheDocumentsThenInTheLastExportFolder()
+    {
+        QTemporaryDir home;
+        const QString documents = home.filePath(u"문서"_s);
+        QVERIFY(QDir().mkpath(documents) && QDir().mkpath(home.filePath(u"config"_s)));
+        QFile dirs(home.filePath(u"config/user-dirs.dirs"_s));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        dirs.close();
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(u"config"_s)));
+        auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", config); });
+        OverviewPanel w(kNow);
+        Entries(w.Store());
+        QTemporaryDir out;
+
+        const auto exportOpensIn = [&](const QString& folder, const QString& saveAs) {
+            ModalWatcher dialogs;
+            dialogs.Expect([&](QDialog& dialog) {
+                auto* files = qobject_cast<QFileDialog*>(&dialog);
+                QCOMPARE(files->directory().absolutePath(), folder);
+                if (saveAs.isEmpty())
+                    return dialog.reject();
+                files->selectFile(saveAs);
+                dialog.accept();
+            });
+            w.Click("btExportExcel");
+            QCOMPARE(dialogs.Handled(), 1);
+        };
+        QCOMPARE(w.Panel().ExportFolder(), documents);
+        exportOpensIn(documents, out.filePath(u"week.csv"_s));
+        QVERIFY(QFile::exists(out.filePath(u"week.csv"_s)));
+        exportOpensIn(out.path(), QString());
+        QVERIFY(out.remove());
+        QCOMPARE(w.Panel().ExportFolder(), documents);
     }
 };
 

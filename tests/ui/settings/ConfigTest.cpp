@@ -16,19 +16,24 @@
 #include <QTest>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 // A preferences dialog over its own app folder, shown with the given settings.
 struct ShownConfig {
-    explicit ShownConfig(TSetupInfo setup = {})
+    // Shown with the autostart entry as the start-up leaves it, then changed by change before the show.
+    explicit ShownConfig(TSetupInfo setup = {}, const std::function<void()>& change = {})
         : setupInfo(setup)
     {
         context.AppPath = app.Path();
         context.Folders = FoldersBeside(app.Path());
         context.Translation = &translation;
         context.SetupInfo = &setupInfo;
+        Autostart::Apply(setup.AutoStart, app.Path());
+        if (change)
+            change();
         owned = std::make_unique<TfrmConfig>(context, nullptr);
         owned->show();
     }
@@ -61,6 +66,8 @@ private slots:
     void leavingWithoutApplyChangesNothing_data();
     void leavingWithoutApplyChangesNothing();
     void failedWriteIsReportedAndKeepsTheDialogOpen();
+    void showsWhatTheDesktopWillDo_data();
+    void showsWhatTheDesktopWillDo();
 
 private:
     QTemporaryDir m_config;
@@ -160,6 +167,43 @@ void ConfigTest::failedWriteIsReportedAndKeepsTheDialogOpen()
     QVERIFY(config.dialog().isVisible());
     // The settings were taken before the write, as the next minimise will read them.
     QVERIFY(!config.setupInfo.StopWatch);
+}
+
+void ConfigTest::showsWhatTheDesktopWillDo_data()
+{
+    QTest::addColumn<QString>("switchOff");
+    QTest::newRow("the entry deleted") << QString();
+    QTest::newRow("Hidden=true") << QStringLiteral("Hidden=true");
+    QTest::newRow("GNOME's switch-off") << QStringLiteral("X-GNOME-Autostart-enabled=false");
+}
+
+// Switched off in the desktop's settings: the box shows it off, and Apply with the box ticked
+// switches it on again, keeping the user's other lines.
+void ConfigTest::showsWhatTheDesktopWillDo()
+{
+    QFETCH(QString, switchOff);
+    const auto switchedOff = [&] {
+        if (switchOff.isEmpty()) {
+            QFile::remove(Autostart::EntryPath());
+            return;
+        }
+        QFile entry(Autostart::EntryPath());
+        QVERIFY(entry.open(QIODevice::ReadWrite));
+        QByteArray text = entry.readAll().replace("X-GNOME-Autostart-enabled=true\n", "");
+        QVERIFY(entry.resize(0));
+        entry.write(text + switchOff.toUtf8() + "\nX-KDE-autostart-phase=2\n");
+    };
+    ShownConfig config({ true, true }, switchedOff);
+    QVERIFY(!config.Box("ckAutoStart")->isChecked());
+
+    config.Box("ckAutoStart")->setChecked(true);
+    config.Click("btApply");
+    QCOMPARE(Autostart::EntryState(), Autostart::State::On);
+    QFile entry(Autostart::EntryPath());
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QCOMPARE(entry.readAll().contains("X-KDE-autostart-phase=2\n"), !switchOff.isEmpty());
+    const TSetupInfo stored = ReadSetup(config.IniPath());
+    QVERIFY(stored.AutoStart && stored.AutoStartEntry);
 }
 
 QTEST_MAIN(ConfigTest)
