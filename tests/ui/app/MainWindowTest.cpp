@@ -88,7 +88,7 @@ void MainWindowTest::builtInTextsWithoutLanguageFile()
     auto* tabs = main.Find<QTabWidget>("pageTaskLog");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Task History"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Overview"));
-    QCOMPARE(main.Find<QAction>("mExit")->text(), QStringLiteral("Exit"));
+    QCOMPARE(main.Find<QAction>("mExit")->text(), QStringLiteral("E&xit\tCtrl+Q"));
 }
 
 void MainWindowTest::closeQuestion_data()
@@ -146,7 +146,7 @@ void MainWindowTest::webAddressesFollowTheLanguage()
     UrlOpener::SetHandler({});
     const QString code = main.window.Context().LanguageCode;
     QCOMPARE(opened, (QList<QUrl>{ QUrl(HelpAddress(code)), QUrl(HomeAddress(code)) }));
-    QCOMPARE(main.Find<QAction>("mGoUrl")->text(), HomeAddress(code));
+    QCOMPARE(main.Find<QAction>("mGoUrl")->text().remove(QLatin1Char('&')), HomeAddress(code)); // its key marked
 }
 
 void MainWindowTest::failedStartIsReportedAndEnds()
