@@ -32,6 +32,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QSplitter>
 #include <QTabBar>
@@ -176,9 +177,16 @@ void TfrmMain::BuildLayout()
 
     tabTaskChart = new QWidget(pageTaskLog);
     tabTaskChart->setObjectName(QStringLiteral("tabTaskChart"));
-    panTaskChart = HostPanel("panTaskChart", tabTaskChart);
+    panTaskChart = HostPanel("panTaskChart", nullptr);
     panTaskChart->setStyleSheet(Theme::Style("QFrame#panTaskChart { background: @paper; border: none; }"));
-    (new QVBoxLayout(tabTaskChart))->addWidget(panTaskChart);
+    // The overview's bars need more width than a small screen at a large scale has: it scrolls
+    // rather than widening the window past the screen.
+    auto* chartScroll = new QScrollArea(tabTaskChart);
+    chartScroll->setObjectName(QStringLiteral("scrollTaskChart"));
+    chartScroll->setFrameShape(QFrame::NoFrame);
+    chartScroll->setWidgetResizable(true);
+    chartScroll->setWidget(panTaskChart);
+    (new QVBoxLayout(tabTaskChart))->addWidget(chartScroll);
     tabTaskChart->layout()->setContentsMargins(0, 0, 0, 0);
 
     pageTaskLog->addTab(tabTaskHistory, QStringLiteral("Task History"));
