@@ -24,6 +24,7 @@ namespace {
 constexpr int kBalloonMs = 5000;
 constexpr int kBalloonWaitMs = 50;
 constexpr int kBalloonMaxWaits = 20;
+constexpr int kTrayWatchMs = 1000;
 
 QString MenuText(QString text)
 {
@@ -57,6 +58,9 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     connect(&BalloonKillTimer, &QTimer::timeout, this, &TDM::BalloonKillTimerTimer);
     BalloonWaitTimer.setInterval(kBalloonWaitMs);
     connect(&BalloonWaitTimer, &QTimer::timeout, this, &TDM::ShowBalloonWhenPlaced);
+    TrayWatchTimer.setObjectName(QStringLiteral("TrayWatchTimer"));
+    TrayWatchTimer.setInterval(kTrayWatchMs);
+    connect(&TrayWatchTimer, &QTimer::timeout, this, &TDM::TrayWatchTimerTimer);
 
     connect(&m_frmMain, &TfrmMain::WindowMinimized, this, &TDM::TrayIconMinimizeApp);
     TimingSession& timing = m_frmMain.Timing();
@@ -82,13 +86,24 @@ void TDM::TrayIconMinimizeApp()
         if (TrayIcon->isVisible())
             m_frmMain.hide();
     });
-    if (QSystemTrayIcon::supportsMessages()) {
+    TrayWatchTimer.start();
+    const bool stopWatch = m_frmMain.Context().SetupInfo->StopWatch;
+    // The balloon would cover the stopwatch's buttons: it comes only when the stopwatch does not.
+    if (!stopWatch && QSystemTrayIcon::supportsMessages()) {
         m_balloonWaits = 0;
         BalloonWaitTimer.start();
     }
     RebuildTrayMenu();
-    if (m_frmMain.Context().SetupInfo->StopWatch)
+    if (stopWatch)
         ShowStopWatch(true);
+}
+
+void TDM::TrayWatchTimerTimer()
+{
+    // The desktop's tray went away (its panel ended or crashed): the hidden window would have no
+    // way back, so it comes back now.
+    if (!m_trayAvailable())
+        pRestoreClick();
 }
 
 void TDM::ShowBalloonWhenPlaced()
@@ -119,6 +134,7 @@ void TDM::BalloonKillTimerTimer()
 
 void TDM::TrayIconRestoreApp()
 {
+    TrayWatchTimer.stop();
     BalloonWaitTimer.stop();
     TrayIcon->hide();
     AnimateTrayIcon(false);
@@ -164,10 +180,8 @@ void TDM::TrayTaskClick(QAction* item)
     const int row = tasks->FindTaskRow(TaskItemCode(*item));
     if (row >= 1)
         tasks->gridTaskListButtonClick(TaskCol::Start, row);
-    const TimingSession& timing = m_frmMain.Timing();
-    CheckTrayTask(timing.RunningTask().TaskCode);
-    if (frmStopWatch && timing.TimerRunning())
-        frmStopWatch->SetTaskCaption(timing.RunningTask().TaskName);
+    // The stopwatch follows the start by itself.
+    CheckTrayTask(m_frmMain.Timing().RunningTask().TaskCode);
 }
 
 QAction* TDM::AddFixedItem(const char* name, const char* key, const QString& builtIn)
@@ -225,6 +239,9 @@ void TDM::ShowStopWatch(bool show)
     TfrmTaskList* tasks = m_frmMain.TaskListPanel();
     if (frmStopWatch || !tasks)
         return;
+    BalloonWaitTimer.stop();
+    if (BalloonKillTimer.isActive())
+        BalloonKillTimerTimer();
     auto* watch = new TfrmStopWatch(m_frmMain.Timing(), *tasks, *m_frmMain.Context().Translation);
     frmStopWatch = watch;
     connect(watch, &TfrmStopWatch::TaskPicked, this, &TDM::CheckTrayTask);

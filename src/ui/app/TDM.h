@@ -21,7 +21,8 @@ class TfrmStopWatch;
 // The tray module: created after the main window, it puts the program into the notification area
 // when the main window is minimised. The icon's menu lists the tasks (picking one starts it) and
 // offers Restore, Preferences, the stopwatch switch and Exit; a double-click brings the window
-// back. Where the desktop has no tray, minimising stays an ordinary minimise.
+// back. Where the desktop has no tray, minimising stays an ordinary minimise; when the tray goes
+// away while the window is in it, the window comes back.
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     void TrayIconMinimizeApp();
     void TrayIconRestoreApp();
     void BalloonKillTimerTimer();
+    // While the window is in the tray: brings it back when the tray is gone.
+    void TrayWatchTimerTimer();
     void pRestoreClick();
     void pConfigClick();
     void pExitClick();
@@ -54,6 +57,8 @@ public:
     QTimer BalloonKillTimer;
     // Waits for the tray to give a new icon its place before the balloon points at it.
     QTimer BalloonWaitTimer;
+    // Runs only while the window is in the tray; Qt tells nothing when the tray goes.
+    QTimer TrayWatchTimer;
     // The open stopwatch, emptied whenever it closes, by any path.
     QPointer<TfrmStopWatch> frmStopWatch;
 

@@ -17,6 +17,7 @@
 #include "ui/app/MainKeys.h"
 #include "ui/app/Startup.h"
 #include "ui/app/WindowMemory.h"
+#include "ui/grid/Grid.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/overview/uTaskChart.h"
 #include "ui/settings/uConfig.h"
@@ -35,11 +36,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -68,6 +71,18 @@ template <class Panel> Panel* PlacePanel(QFrame* host, Panel* panel)
 QString MenuText(QString text)
 {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// The web site's item: the address as it is, the first letter of its host as the item's key
+// ("https" would share the Help item's).
+QString AddressItemText(const QString& address)
+{
+    QString text = MenuText(address);
+    const QString host = QUrl(address).host();
+    const qsizetype at = host.isEmpty() ? -1 : text.indexOf(host);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
 }
 
 } // namespace
@@ -167,9 +182,16 @@ void TfrmMain::BuildLayout()
 
     tabTaskChart = new QWidget(pageTaskLog);
     tabTaskChart->setObjectName(QStringLiteral("tabTaskChart"));
-    panTaskChart = HostPanel("panTaskChart", tabTaskChart);
+    panTaskChart = HostPanel("panTaskChart", nullptr);
     panTaskChart->setStyleSheet(Theme::Style("QFrame#panTaskChart { background: @paper; border: none; }"));
-    (new QVBoxLayout(tabTaskChart))->addWidget(panTaskChart);
+    // The overview's bars need more width than a small screen at a large scale has: it scrolls
+    // rather than widening the window past the screen.
+    auto* chartScroll = new QScrollArea(tabTaskChart);
+    chartScroll->setObjectName(QStringLiteral("scrollTaskChart"));
+    chartScroll->setFrameShape(QFrame::NoFrame);
+    chartScroll->setWidgetResizable(true);
+    chartScroll->setWidget(panTaskChart);
+    (new QVBoxLayout(tabTaskChart))->addWidget(chartScroll);
     tabTaskChart->layout()->setContentsMargins(0, 0, 0, 0);
 
     pageTaskLog->addTab(tabTaskHistory, QStringLiteral("Task History"));
@@ -184,7 +206,7 @@ void TfrmMain::BuildLayout()
 void TfrmMain::BuildMenu()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Velorin"));
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Velorin"));
     menu->setObjectName(QStringLiteral("mVelorin"));
     auto addItem = [&](const char* name, const QString& text, void (TfrmMain::*handler)()) {
         QAction* action = menu->addAction(text);
@@ -192,16 +214,26 @@ void TfrmMain::BuildMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    mConfig = addItem("mConfig", QStringLiteral("Preferences"), &TfrmMain::mConfigClick);
+    mConfig = addItem("mConfig", QString(), &TfrmMain::mConfigClick);
     menu->addSeparator();
-    mHelp = addItem("mHelp", QStringLiteral("Help"), &TfrmMain::mHelpClick);
+    mHelp = addItem("mHelp", QString(), &TfrmMain::mHelpClick);
     menu->addSeparator();
     mGoUrl = addItem("mGoUrl", QString(), &TfrmMain::mGoUrlClick);
     menu->addSeparator();
     About1 = addItem("About1", QStringLiteral("About"), &TfrmMain::About1Click);
     menu->addSeparator();
-    mExit = addItem("mExit", QStringLiteral("Exit"), &TfrmMain::mExitClick);
+    mExit = addItem("mExit", QString(), &TfrmMain::mExitClick);
+    SetMenuTexts();
     BindMainKeys(*this, *menu, *pageTaskLog);
+}
+
+// The menu's own texts carry their keys ("&"), so they are not the dialogs' titles.
+void TfrmMain::SetMenuTexts()
+{
+    mConfig->setText(m_context.TextOr("MSG_MENU_PREFERENCES", QStringLiteral("&Preferences...")));
+    mHelp->setText(WithKeys(m_context.TextOr("MSG_MENU_HELP", QStringLiteral("&Help")), HelpKeys()));
+    About1->setText(m_context.TextOr("MSG_MENU_ABOUT", QStringLiteral("&About")));
+    mExit->setText(WithKeys(m_context.TextOr("MSG_MENU_EXIT", QStringLiteral("E&xit")), CloseKeys()));
 }
 
 void TfrmMain::FormCreate()
@@ -221,7 +253,7 @@ void TfrmMain::LoadLanguage()
     m_translation = std::make_unique<TTranslationList>(LanguageFileFor(m_context.AppPath, m_context.LanguageCode),
         AnsiEncodingForLanguageCode(m_context.LanguageCode));
     m_context.Translation = m_translation.get();
-    mGoUrl->setText(MenuText(HomeAddress(m_context.LanguageCode)));
+    mGoUrl->setText(AddressItemText(HomeAddress(m_context.LanguageCode)));
     ApplyLanguage();
 }
 
@@ -234,10 +266,7 @@ void TfrmMain::ApplyLanguage()
     lblDuration->setText(tr.Lookup(QStringLiteral("MSG_DURATION")));
     pageTaskLog->setTabText(0, tr.Lookup(QStringLiteral("MSG_TASK_HISTORY")));
     pageTaskLog->setTabText(1, tr.Lookup(QStringLiteral("MSG_TASK_CHART")));
-    mConfig->setText(MenuText(tr.Lookup(QStringLiteral("MSG_PREFERENCES"))));
-    mHelp->setText(MenuText(tr.Lookup(QStringLiteral("MSG_HELP"))));
-    About1->setText(MenuText(tr.Lookup(QStringLiteral("MSG_ABOUT"))));
-    mExit->setText(MenuText(tr.Lookup(QStringLiteral("MSG_EXIT"))));
+    SetMenuTexts();
 }
 
 void TfrmMain::ShowRunningTime(qint64 elapsedMs)
@@ -286,6 +315,9 @@ void TfrmMain::FormShow()
     // Filling the panels read pages the running program does not need: they go back once the
     // show is through.
     QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });
+    // The keys act on the tasks from the start. The panels were placed in a shown window: they
+    // show, and can take the focus, once the event loop has run.
+    QTimer::singleShot(0, m_frmTaskList->gridTaskList, [grid = m_frmTaskList->gridTaskList] { grid->setFocus(); });
 }
 
 // The last run was timed when the program stopped unexpectedly: offer once to keep its time up

@@ -85,6 +85,7 @@ private:
     void ConnectPanels();
     void BuildLayout();
     void BuildMenu();
+    void SetMenuTexts();
     bool FormCloseQuery();
     // Stops the running task, if any, before the program ends. A failed stop is tried again until
     // it succeeds or the user, told that the time cannot be saved, discards it (true: the program

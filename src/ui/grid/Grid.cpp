@@ -27,6 +27,12 @@ Grid::Grid(QWidget* parent)
     setModel(m_model);
     setItemDelegate(m_delegate);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::SelectedRowChanged);
+    // The focus frame moves between the whole area (no row selected) and a row.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            if (hasFocus() && (selected.isEmpty() || deselected.isEmpty()))
+                viewport()->update();
+        });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

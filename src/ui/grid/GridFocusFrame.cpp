@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The grid shows where the keyboard is: while it has the focus, a dotted frame surrounds the
-// selected row, the row that Space, Enter and the title bar's keys act on.
+// selected row, the row that Space, Enter and the title bar's keys act on; with no row to act on,
+// it surrounds the grid's area.
 #include "ui/grid/Grid.h"
 
 #include <QHeaderView>
@@ -34,10 +35,9 @@ void Grid::focusOutEvent(QFocusEvent* event)
 void Grid::DrawFocusFrame(const QRegion& dirty)
 {
     const int row = SelectedRow();
-    if (row < 1)
-        return;
     const int width = std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
-    const QRect frame(0, rowViewportPosition(row - 1), width, rowHeight(row - 1));
+    const QRect frame
+        = row < 1 ? viewport()->rect() : QRect(0, rowViewportPosition(row - 1), width, rowHeight(row - 1));
     if (frame.width() < 4 || frame.height() < 4)
         return;
     const QRegion sides = QRegion(frame) - QRegion(frame.adjusted(3, 3, -3, -3));

@@ -17,6 +17,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -45,6 +46,33 @@ int SnapAxis(int position, int size, int low, int high, int distance)
     if (std::abs(position + size - high) <= distance)
         return high - size;
     return position;
+}
+
+// The task label: Tab reaches it, and it shows the keyboard's focus as the buttons do.
+class TaskCaption : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        PaintKeyboardFocus(*this);
+    }
+};
+
+bool OpensTheTaskMenu(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+    case Qt::Key_F4:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -77,7 +105,10 @@ TfrmStopWatch::TfrmStopWatch(
     m_snapTimer.setInterval(150);
     connect(&m_snapTimer, &QTimer::timeout, this, &TfrmStopWatch::SnapToScreenEdges);
     connect(&m_timing, &TimingSession::Ticked, this, [this](qint64 ms) { lblTime->setText(DurationText(ms)); });
-    connect(&m_timing, &TimingSession::Started, this, [this] { lblTime->setText(DurationText(0)); });
+    // Whatever started the task (the grid, the tray menu, this window, a command), this window
+    // names it and shows the Stop button; a stop keeps the task for the next Start.
+    connect(&m_timing, &TimingSession::Started, this, &TfrmStopWatch::ShowStartedTask);
+    connect(&m_timing, &TimingSession::Stopped, this, &TfrmStopWatch::SetButtonsIdle);
     ApplyLanguage();
 }
 
@@ -99,13 +130,14 @@ void TfrmStopWatch::BuildControls()
     // The face under the time still moves the window.
     lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    lblTaskName = new QLabel(this);
+    lblTaskName = new TaskCaption(this);
     lblTaskName->setObjectName(QStringLiteral("lblTaskName"));
     lblTaskName->setTextFormat(Qt::PlainText);
     lblTaskName->setGeometry(18, 13, 116, 12);
     lblTaskName->setAlignment(Qt::AlignCenter);
     lblTaskName->setStyleSheet(Theme::Style("color: @watchText;"));
     lblTaskName->setCursor(Qt::PointingHandCursor);
+    lblTaskName->setFocusPolicy(Qt::TabFocus);
     lblTaskName->installEventFilter(this);
     ShowTask(kSelectTask, QString(), 0);
 
@@ -144,6 +176,13 @@ void TfrmStopWatch::ShowTask(const QString& name, const QString& hint, int tag)
     SetTaskCaption(name);
     lblTaskName->setToolTip(hint);
     m_taskTag = tag;
+}
+
+void TfrmStopWatch::ShowStartedTask(const TRunningTask& running)
+{
+    lblTime->setText(DurationText(0));
+    ShowTask(running.TaskName, running.TaskName, running.TaskCode);
+    SetButtonsRunning();
 }
 
 void TfrmStopWatch::SetTaskCaption(const QString& name)
@@ -186,18 +225,24 @@ void TfrmStopWatch::closeEvent(QCloseEvent* event)
 
 void TfrmStopWatch::SetButtonsIdle()
 {
-    btStartWatch->setCursor(Qt::PointingHandCursor);
-    btStartWatch->SetEnabled(true);
-    btStopWatch->setCursor(Qt::ArrowCursor);
-    btStopWatch->SetEnabled(false);
+    ShowOnlyButton(btStartWatch, btStopWatch);
 }
 
 void TfrmStopWatch::SetButtonsRunning()
 {
-    btStartWatch->setCursor(Qt::ArrowCursor);
-    btStartWatch->SetEnabled(false);
-    btStopWatch->setCursor(Qt::PointingHandCursor);
-    btStopWatch->SetEnabled(true);
+    ShowOnlyButton(btStopWatch, btStartWatch);
+}
+
+void TfrmStopWatch::ShowOnlyButton(TImageButton* shown, TImageButton* hidden)
+{
+    const bool hadFocus = hidden->hasFocus();
+    shown->setCursor(Qt::PointingHandCursor);
+    shown->SetEnabled(true);
+    hidden->setCursor(Qt::ArrowCursor);
+    hidden->SetEnabled(false);
+    // The focus goes with the button that takes the other's place.
+    if (hadFocus)
+        shown->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmStopWatch::SetButtonsFromTiming()
@@ -264,6 +309,11 @@ bool TfrmStopWatch::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == lblTaskName && event->type() == QEvent::MouseButtonPress)
         return lblTaskNameMouseDown(mouse);
+    if (watched == lblTaskName && event->type() == QEvent::KeyPress
+        && OpensTheTaskMenu(*static_cast<QKeyEvent*>(event))) {
+        OpenTaskMenuFromKeyboard();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -289,10 +339,24 @@ bool TfrmStopWatch::lblTaskNameMouseDown(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return true;
-    FillTaskMenu();
-    const QPoint at = event->globalPosition().toPoint();
-    PopupStopWatch->popup(at - QPoint(PopupStopWatch->sizeHint().width() / 2, 0));
+    OpenTaskMenu(event->globalPosition().toPoint());
     return true;
+}
+
+void TfrmStopWatch::OpenTaskMenu(const QPoint& at)
+{
+    FillTaskMenu();
+    PopupStopWatch->popup(at - QPoint(PopupStopWatch->sizeHint().width() / 2, 0));
+}
+
+void TfrmStopWatch::OpenTaskMenuFromKeyboard()
+{
+    OpenTaskMenu(lblTaskName->mapToGlobal(QPoint(lblTaskName->width() / 2, lblTaskName->height())));
+    // The arrows start from the running task, or from the first.
+    const QList<QAction*> items = m_taskGroup->actions();
+    QAction* checked = m_taskGroup->checkedAction();
+    if (checked || !items.isEmpty())
+        PopupStopWatch->setActiveAction(checked ? checked : items.first());
 }
 
 void TfrmStopWatch::moveEvent(QMoveEvent* event)

@@ -26,8 +26,9 @@ QPoint SnapToEdges(const QRect& window, const QRect& area, int distance);
 
 // The stopwatch: a small shaped window that floats above the others while the main window is in
 // the tray. It shows the chosen task and the running time, picks a task from a popup of the task
-// grid's rows and has a start and a stop button. It times nothing itself: every start and stop
-// goes through the task panel's Start and Stop cells. It frees itself when closed, by any path.
+// grid's rows (also from the keyboard, on its task label) and has a start and a stop button. It
+// times nothing itself: every start and stop goes through the task panel's Start and Stop cells,
+// and every start, from wherever it came, names its task here. It frees itself when closed.
 class TfrmStopWatch : public QWidget {
     Q_OBJECT
 public:
@@ -36,8 +37,6 @@ public:
 
     // The task the window remembers: the task label's tag (0 when none is chosen).
     int TaskTag() const { return m_taskTag; }
-    // The tray menu's pick shows its name, and only that: the tag, tooltip and buttons stay.
-    void SetTaskCaption(const QString& name);
 
     void SetButtonsIdle();
     void SetButtonsRunning();
@@ -63,12 +62,19 @@ private:
     void ApplyLanguage();
     void FormShow();
     void ShowTask(const QString& name, const QString& hint, int tag);
+    void SetTaskCaption(const QString& name);
+    void ShowStartedTask(const TRunningTask& running);
     // The buttons as the timing state is after a command (a failed start leaves nothing timed).
     void SetButtonsFromTiming();
+    // The disabled button is not drawn: the two share the face as one switch.
+    void ShowOnlyButton(TImageButton* shown, TImageButton* hidden);
     void StartAtTaggedRow();
     bool MainImageMouseDown(QMouseEvent* event);
     bool MainImageMouseMove(QMouseEvent* event);
     bool lblTaskNameMouseDown(QMouseEvent* event);
+    void OpenTaskMenu(const QPoint& at);
+    // Space, Enter, Down or F4 on the task label: below it, an item already chosen.
+    void OpenTaskMenuFromKeyboard();
     void SnapToScreenEdges();
     // The key's text, or the built-in English text when no language file was read.
     QString TextOr(const char* key, const QString& builtIn) const;

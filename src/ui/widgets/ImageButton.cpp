@@ -19,6 +19,8 @@ void TImageButton::SetEnabled(bool enabled)
 {
     Show(enabled ? m_upPict : m_disPict);
     m_enabled = enabled;
+    // Tab passes over a button that is not drawn.
+    setFocusPolicy(enabled || !m_disPict.isNull() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TImageButton::mousePressEvent(QMouseEvent* event)
@@ -74,9 +76,18 @@ void TImageButton::keyPressEvent(QKeyEvent* event)
 void TImageButton::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    // A button that is not drawn shows no frame either.
+    if (!pixmap().isNull())
+        PaintKeyboardFocus(*this);
+}
+
+void PaintKeyboardFocus(QWidget& widget)
+{
+    // Qt marks a window once Tab or a shortcut moved its focus: until then the focus is only where
+    // the window put it, and the desktop's own buttons draw no frame either.
+    if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange))
         return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    QPainter painter(&widget);
+    painter.setPen(QPen(widget.palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(widget.rect().adjusted(0, 0, -1, -1));
 }

@@ -10,7 +10,7 @@
 // picture but does not block the mouse: a click on a disabled button is still raised, so its
 // users check their own conditions. A button whose disabled picture is empty is invisible while
 // disabled, yet still clickable. Tab reaches it; Space or Enter then clicks it, and a dotted frame
-// shows that it has the focus.
+// shows that it has the focus once the keyboard has moved the focus in its window.
 class TImageButton : public QLabel {
     Q_OBJECT
 public:
@@ -50,3 +50,7 @@ private:
     bool m_pressed = false;
     bool m_leftDown = false; // a left press began on the button, enabled or not
 };
+
+// The dotted frame round a widget that has the focus, drawn only once the keyboard has moved the
+// focus in its window.
+void PaintKeyboardFocus(QWidget& widget);

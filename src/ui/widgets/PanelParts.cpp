@@ -84,6 +84,7 @@ void TitleBar::SetCaption(const QString& caption)
 {
     setText(caption);
     PlaceButtons();
+    updateGeometry();
 }
 
 void TitleBar::resizeEvent(QResizeEvent* event)
@@ -92,12 +93,25 @@ void TitleBar::resizeEvent(QResizeEvent* event)
     PlaceButtons();
 }
 
-void TitleBar::PlaceButtons()
+int TitleBar::ButtonsStart() const
 {
     const int captionEnd = indent() + fontMetrics().horizontalAdvance(text()) + Theme::Scaled(kGapAfterCaption);
+    return std::max(m_firstButtonX, captionEnd);
+}
+
+QSize TitleBar::minimumSizeHint() const
+{
+    // Neighbours share their one-pixel border.
+    const int buttonsEnd = ButtonsStart() + int(m_buttons.size()) * (Theme::Scaled(kButtonSize.width()) - 1) + 1;
+    const int endButton = m_endButton ? Theme::Scaled(kEndButtonSize.width()) + 3 : 0;
+    return { buttonsEnd + Theme::Scaled(kGapAfterCaption) + endButton, height() };
+}
+
+void TitleBar::PlaceButtons()
+{
     const QSize buttonSize = ScaledSize(kButtonSize);
     const int top = (height() - buttonSize.height()) / 2;
-    int x = std::max(m_firstButtonX, captionEnd);
+    int x = ButtonsStart();
     for (QPushButton* button : m_buttons) {
         button->setGeometry(QRect(QPoint(x, top), buttonSize));
         x += buttonSize.width() - 1; // neighbours share their one-pixel border

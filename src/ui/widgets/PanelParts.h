@@ -23,12 +23,16 @@ public:
     QPushButton* AddButton(const char* name, const QString& caption);
     QToolButton* AddEndButton(const char* name, const QIcon& picture, const QString& hint);
     void SetCaption(const QString& caption);
+    // The caption and every button whole: the panel gives way in its grid, not in its title bar.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void PlaceButtons();
+    // Where the command buttons begin: at their designed place, or after a wider caption.
+    int ButtonsStart() const;
 
     int m_firstButtonX;
     QList<QPushButton*> m_buttons;

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/platform/UrlOpener.h"
+#include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
+#include "core/settings/uTranslation.h"
 #include "support/ModalWatcher.h"
 #include "support/TasksTestKit.h"
 #include "support/TimingWindow.h"
@@ -71,6 +73,11 @@ private slots:
     void windowKeys();
     void tabReachesTheTitleBarButtons();
     void gridShowsItsFocus();
+    void firstFocusIsOnTheTaskGrid();
+    void emptyGridShowsItsFocus();
+    void menuShowsItsKeys();
+    void menuTextsCarryTheirKeys_data();
+    void menuTextsCarryTheirKeys();
 
 private:
     QTemporaryDir m_config;
@@ -240,6 +247,7 @@ void KeyboardTest::windowKeys()
     QTest::keyClick(&grid, Qt::Key_F10);
     auto* menu = k.w.Main().menuBar()->findChild<QMenu*>(QStringLiteral("mVelorin"));
     QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), k.w.Find<QAction>("mConfig")); // Enter acts at once
     menu->close();
 
     {
@@ -316,6 +324,66 @@ void KeyboardTest::gridShowsItsFocus()
         const QRect inFrame = cell & frame;
         QCOMPARE(cells.takeFirst().copy(inFrame.translated(-cell.topLeft())), expected.copy(inFrame));
     }
+}
+
+void KeyboardTest::firstFocusIsOnTheTaskGrid()
+{
+    KeyWindow k;
+    QCOMPARE(k.FocusName(), QStringLiteral("gridTaskList"));
+}
+
+// A grid with no row to frame frames its whole area while it has the focus.
+void KeyboardTest::emptyGridShowsItsFocus()
+{
+    KeyWindow k(nullptr);
+    for (const char* name : { "gridCategory", "gridTaskList", "gridTaskLog" }) {
+        auto* grid = k.w.Find<Grid>(name);
+        grid->setFocus(Qt::TabFocusReason);
+        const QImage focused = grid->viewport()->grab().toImage();
+        k.w.Find<QWidget>(qstrcmp(name, "gridTaskList") == 0 ? "gridCategory" : "gridTaskList")
+            ->setFocus(Qt::TabFocusReason);
+        QVERIFY2(!grid->hasFocus(), name);
+        QVERIFY2(grid->viewport()->grab().toImage() != focused, name);
+    }
+}
+
+// Each item has its own letter, and the items with keys of the window show them.
+void KeyboardTest::menuShowsItsKeys()
+{
+    KeyWindow k;
+    auto* menu = k.w.Main().menuBar()->findChild<QMenu*>(QStringLiteral("mVelorin"));
+    QCOMPARE(QKeySequence::mnemonic(menu->title()), QKeySequence(Qt::ALT | Qt::Key_V));
+    QSet<int> letters;
+    for (const char* name : { "mConfig", "mHelp", "mGoUrl", "mExit" }) {
+        const QKeySequence letter = QKeySequence::mnemonic(k.w.Find<QAction>(name)->text());
+        QVERIFY2(!letter.isEmpty(), name);
+        QVERIFY2(!letters.contains(letter[0].toCombined()), name);
+        letters << letter[0].toCombined();
+    }
+    QVERIFY(k.w.Find<QAction>("mHelp")->text().endsWith(QStringLiteral("\tF1")));
+    QVERIFY(k.w.Find<QAction>("mExit")->text().endsWith(QStringLiteral("\tCtrl+Q")));
+}
+
+void KeyboardTest::menuTextsCarryTheirKeys_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "ENU";
+    QTest::newRow("Korean") << "KOR";
+}
+
+void KeyboardTest::menuTextsCarryTheirKeys()
+{
+    QFETCH(QString, code);
+    TempAppFolder app;
+    const TTranslationList table(LanguageFileFor(app.Path(), code), AnsiEncodingForLanguageCode(code));
+    QVERIFY(table.Loaded());
+    const struct {
+        const char* key;
+        Qt::Key letter;
+    } items[]
+        = { { "MSG_MENU_PREFERENCES", Qt::Key_P }, { "MSG_MENU_HELP", Qt::Key_H }, { "MSG_MENU_EXIT", Qt::Key_X } };
+    for (const auto& item : items)
+        QCOMPARE(QKeySequence::mnemonic(table.Lookup(QLatin1String(item.key))), QKeySequence(Qt::ALT | item.letter));
 }
 
 QTEST_MAIN(KeyboardTest)

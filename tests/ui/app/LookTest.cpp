@@ -9,6 +9,7 @@
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -129,6 +130,7 @@ private slots:
     void firstWindowRect_data();
     void firstWindowRect();
     void firstWindowFitsTheScreen();
+    void leastSizeFitsTheScreen();
     void headerLogoAtTheScreensRatio();
 };
 
@@ -185,6 +187,17 @@ void LookTest::largerSystemFontGrowsRowsAndTabs()
         QVERIFY(grid->fontMetrics().height() < grid->verticalHeader()->defaultSectionSize());
         QVERIFY(grid->horizontalHeader()->fontMetrics().height() < grid->horizontalHeader()->height());
     }
+    // Each title bar holds its buttons whole, side by side, from the first show (once the panels
+    // placed in the shown window are laid out).
+    QCoreApplication::processEvents();
+    for (const char* name : { "panCategory", "panTaskList", "panTitle" }) {
+        auto* bar = w.Find<TitleBar>(name);
+        int end = 0;
+        for (QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+            QVERIFY2(button->x() >= end && button->geometry().right() < bar->width(), name);
+            end = button->geometry().right();
+        }
+    }
 }
 
 void LookTest::firstWindowRect_data()
@@ -212,6 +225,22 @@ void LookTest::firstWindowFitsTheScreen()
     const QRect available = w.Main().screen()->availableGeometry();
     QVERIFY2(available.contains(w.Main().frameGeometry()),
         qPrintable(u"%1 in %2"_s.arg(QDebug::toString(w.Main().frameGeometry()), QDebug::toString(available))));
+}
+
+// The panels give way (their grids scroll) before the window outgrows the screen, also with the
+// overview built.
+void LookTest::leastSizeFitsTheScreen()
+{
+    TimingWindow w(kNow);
+    w.Find<QTabWidget>("pageTaskLog")->setCurrentIndex(1);
+    QCoreApplication::processEvents(); // the overview shows and is laid out
+    const QRect available = w.Main().screen()->availableGeometry();
+    const QSize least = w.Main().minimumSizeHint().expandedTo(w.Main().minimumSize());
+    QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
+        qPrintable(u"%1 in %2"_s.arg(QDebug::toString(least), QDebug::toString(available))));
+    // Fonts differ from machine to machine: whatever the overview needs, it scrolls within its tab.
+    QVERIFY(w.Find<QWidget>("RzPanel3")->minimumSizeHint().width()
+        < w.Find<QWidget>("frmTaskChart")->minimumSizeHint().width());
 }
 
 void LookTest::headerLogoAtTheScreensRatio()

@@ -92,7 +92,7 @@ void MainWindowTest::builtInTextsWithoutLanguageFile()
     auto* tabs = main.Find<QTabWidget>("pageTaskLog");
     QCOMPARE(tabs->tabText(0), QStringLiteral("Task History"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Overview"));
-    QCOMPARE(main.Find<QAction>("mExit")->text(), QStringLiteral("Exit"));
+    QCOMPARE(main.Find<QAction>("mExit")->text(), QStringLiteral("E&xit\tCtrl+Q"));
 }
 
 void MainWindowTest::closeQuestion_data()
@@ -131,15 +131,16 @@ void MainWindowTest::closeQuestion()
 void MainWindowTest::partialLanguageFile()
 {
     TempAppFolder app(TempAppFolder::Languages::None);
-    app.Write(QStringLiteral("LANGUAGE/ENU.txt"), "[Language]\nMSG_ABOUT=\xEC\xA0\x95\xEB\xB3\xB4\nMSG_HELP=Hilfe\n");
+    app.Write(QStringLiteral("LANGUAGE/ENU.txt"),
+        "[Language]\nMSG_MENU_ABOUT=\xEC\xA0\x95\xEB\xB3\xB4(&A)\nMSG_MENU_HELP=&Hilfe\n");
     TVelorinDataBase dataBase;
     TfrmMain window(dataBase, app.Path());
     window.show();
     const auto text = [&](const char* name) { return window.findChild<QAction*>(QLatin1String(name))->text(); };
-    QCOMPARE(text("About1"), QString::fromUtf8("정보"));
-    QCOMPARE(text("mHelp"), QStringLiteral("Hilfe"));
-    QCOMPARE(text("mExit"), QStringLiteral("Exit"));
-    QCOMPARE(text("mConfig"), QStringLiteral("Preferences"));
+    QCOMPARE(text("About1"), QString::fromUtf8("정보(&A)"));
+    QVERIFY(text("mHelp").startsWith(QStringLiteral("&Hilfe")));
+    QVERIFY(text("mExit").startsWith(QStringLiteral("E&xit")));
+    QCOMPARE(text("mConfig"), QStringLiteral("&Preferences..."));
 }
 
 void MainWindowTest::exitAsksNothing()
@@ -166,7 +167,7 @@ void MainWindowTest::webAddressesFollowTheLanguage()
     UrlOpener::SetHandler({});
     const QString code = main.window.Context().LanguageCode;
     QCOMPARE(opened, (QList<QUrl>{ QUrl(HelpAddress(code)), QUrl(HomeAddress(code)) }));
-    QCOMPARE(main.Find<QAction>("mGoUrl")->text(), HomeAddress(code));
+    QCOMPARE(main.Find<QAction>("mGoUrl")->text().remove(QLatin1Char('&')), HomeAddress(code)); // its key marked
 }
 
 void MainWindowTest::failedStartIsReportedAndEnds()

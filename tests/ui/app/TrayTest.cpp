@@ -7,6 +7,7 @@
 #include "support/ModalWatcher.h"
 #include "support/TimingWindow.h"
 #include "ui/tracking/uStopWatch.h"
+#include "ui/widgets/ImageButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,8 @@ namespace {
 struct TrayFixture {
     explicit TrayFixture(bool trayAvailable = true, const TimingWindow::Seed& seed = TimingWindow::TwoProjects)
         : w(At(2026, 12, 17, 9, 0, 0), seed)
-        , DM(w.Main(), [trayAvailable] { return trayAvailable; })
+        , trayShown(trayAvailable)
+        , DM(w.Main(), [this] { return trayShown; })
     { }
     TSetupInfo& Setup() { return *w.Context().SetupInfo; }
     void Minimise()
@@ -50,9 +52,25 @@ struct TrayFixture {
         }
         return lines.join(QLatin1Char(','));
     }
-    QString StopWatchCaption() { return DM.frmStopWatch->findChild<QLabel*>(QStringLiteral("lblTaskName"))->text(); }
+    template <class T> T* StopWatchPart(const char* name)
+    {
+        return DM.frmStopWatch->findChild<T*>(QLatin1String(name));
+    }
+    QString StopWatchCaption() { return StopWatchPart<QLabel>("lblTaskName")->text(); }
+    // Which of the stopwatch's buttons is shown (enabled): Start alone or Stop alone.
+    bool StopWatchRunning()
+    {
+        return !StopWatchPart<TImageButton>("btStartWatch")->Enabled()
+            && StopWatchPart<TImageButton>("btStopWatch")->Enabled();
+    }
+    bool StopWatchIdle()
+    {
+        return StopWatchPart<TImageButton>("btStartWatch")->Enabled()
+            && !StopWatchPart<TImageButton>("btStopWatch")->Enabled();
+    }
 
     TimingWindow w;
+    bool trayShown; // whether the desktop has a tray now
     TDM DM;
 };
 
@@ -80,8 +98,11 @@ private slots:
     void menuLists();
     void checkTrayTaskMovesTheCheckMark();
     void pickingATaskStartsItAndNamesItInTheStopwatch();
+    void stopWatchStartsTheTaskTheTrayPicked();
     void pickingTheRunningTaskChangesNothing();
     void restoreBringsTheWindowBack();
+    void trayLeavingBringsTheWindowBack();
+    void balloonOnlyWithoutTheStopwatch();
     void everyCloseEmptiesTheStopwatch_data();
     void everyCloseEmptiesTheStopwatch();
     void iconAnimatesWhileTheWindowIsHidden();
@@ -176,18 +197,43 @@ void TrayTest::checkTrayTaskMovesTheCheckMark()
 void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
 {
     TrayFixture f;
-    f.w.ClickStart(QStringLiteral("Write"));
     f.Minimise();
-    const int tagBefore = f.DM.frmStopWatch->TaskTag();
+    QVERIFY(f.StopWatchIdle());
+    f.Item(QStringLiteral("Read"))->trigger();
+    QVERIFY(f.w.Timing().IsTiming(2));
+    QVERIFY(f.StopWatchRunning());
     f.w.Tick(3000);
     f.Item(QStringLiteral("Ship"))->trigger();
     QVERIFY(f.w.Timing().IsTiming(3));
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 3));
     QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
-    // Only the caption: the stopwatch still remembers its own task.
     QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
-    QCOMPARE(f.DM.frmStopWatch->TaskTag(), tagBefore);
+    QCOMPARE(f.StopWatchPart<QLabel>("lblTaskName")->toolTip(), QStringLiteral("Ship"));
+    QCOMPARE(f.DM.frmStopWatch->TaskTag(), 3);
+    QVERIFY(f.StopWatchRunning());
+}
+
+// A task picked in the stopwatch, then another in the tray menu: Stop and Start time the one the
+// caption names.
+void TrayTest::stopWatchStartsTheTaskTheTrayPicked()
+{
+    TrayFixture f;
+    f.Minimise();
+    TfrmStopWatch& watch = *f.DM.frmStopWatch;
+    watch.FillTaskMenu();
+    watch.TaskMenuItemClick(f.StopWatchPart<QMenu>("PopupStopWatch")->actions().at(1)); // Read
+    QVERIFY(f.w.Timing().IsTiming(2));
+    f.Item(QStringLiteral("Ship"))->trigger();
+    QVERIFY(f.StopWatchRunning());
+
+    watch.btStopWatchClick();
+    QVERIFY(!f.w.Timing().TimerRunning());
+    QVERIFY(f.StopWatchIdle());
+    watch.btStartWatchClick();
+    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Entries().last().taskCode, 3);
+    QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
 }
 
 void TrayTest::pickingTheRunningTaskChangesNothing()
@@ -211,6 +257,44 @@ void TrayTest::restoreBringsTheWindowBack()
     QVERIFY(!f.w.Main().isMinimized());
     QVERIFY(!f.DM.TrayIcon->isVisible());
     QVERIFY(!f.DM.frmStopWatch);
+}
+
+void TrayTest::trayLeavingBringsTheWindowBack()
+{
+    TrayFixture f;
+    QVERIFY(!f.DM.TrayWatchTimer.isActive());
+    f.Minimise();
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    QVERIFY(f.DM.TrayWatchTimer.isActive());
+    f.DM.TrayWatchTimerTimer(); // the tray is still there: nothing changes
+    QVERIFY(!f.w.Main().isVisible());
+
+    f.trayShown = false;
+    f.DM.TrayWatchTimerTimer();
+    QVERIFY(f.w.Main().isVisible());
+    QVERIFY(!f.w.Main().isMinimized());
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+    QVERIFY(!f.DM.frmStopWatch);
+    QVERIFY(!f.DM.TrayWatchTimer.isActive());
+}
+
+// The balloon would cover the stopwatch's buttons: it comes only without the stopwatch, and goes
+// when the stopwatch is opened.
+void TrayTest::balloonOnlyWithoutTheStopwatch()
+{
+    TrayFixture f;
+    f.Minimise();
+    QVERIFY(f.DM.frmStopWatch);
+    QVERIFY(!f.DM.BalloonWaitTimer.isActive());
+    QVERIFY(!f.DM.BalloonKillTimer.isActive());
+    f.Named("pRestore")->trigger();
+
+    f.Setup().StopWatch = false;
+    f.Minimise();
+    QCOMPARE(f.DM.BalloonWaitTimer.isActive(), QSystemTrayIcon::supportsMessages());
+    f.Named("StopWatchItem")->trigger();
+    QVERIFY(!f.DM.BalloonWaitTimer.isActive());
+    QVERIFY(!f.DM.BalloonKillTimer.isActive());
 }
 
 void TrayTest::everyCloseEmptiesTheStopwatch_data()

@@ -87,12 +87,12 @@ void WindowMemoryTest::placeAndSizesComeBack()
         // The platform confirms the new size later; the splitters are set once it has.
         QTest::qWait(20);
         QTRY_COMPARE(first.window->geometry(), place);
-        first.Splitter("Splitter1")->setSizes({ 150, 600 });
+        first.Splitter("Splitter1")->setSizes({ 300, 450 }); // the left panel keeps its title bar whole
         first.Splitter("splitTaskList")->setSizes({ 200, 200 });
         first.HistoryHeader()->resizeSection(1, 150);
         mainSizes = first.Splitter("Splitter1")->sizes();
         taskSizes = first.Splitter("splitTaskList")->sizes();
-        QCOMPARE(mainSizes.first(), 150);
+        QCOMPARE(mainSizes.first(), 300);
         first.Close();
     }
     QVERIFY(QFile::exists(StateFile(app)));

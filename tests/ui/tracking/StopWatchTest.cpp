@@ -8,6 +8,7 @@
 #include "ui/widgets/ImageButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -75,6 +76,9 @@ private slots:
     void pickingTheRunningTaskChangesNothing();
     void stopThenStartTimesTheSameTaskAgain();
     void closedWindowIsNeverWrittenInto();
+    void followsStartsAndStopsMadeElsewhere();
+    void focusGoesToTheShownButton();
+    void taskLabelOpensItsMenuFromTheKeyboard();
     void snapsToTheEdges_data();
     void snapsToTheEdges();
 
@@ -238,6 +242,74 @@ void StopWatchTest::closedWindowIsNeverWrittenInto()
     QVERIFY(!f.watch); // freed
     f.w.Tick(1000);
     QCOMPARE(f.w.HeaderTime(), QStringLiteral("00:00:03"));
+}
+
+// The grid's cells and the session's own commands: the window names the started task and shows
+// the button that applies.
+void StopWatchTest::followsStartsAndStopsMadeElsewhere()
+{
+    StopWatchFixture f;
+    TfrmStopWatch& watch = f.Open();
+    f.w.ClickStart(QStringLiteral("Read"));
+    QCOMPARE(f.Caption(), QStringLiteral("Read"));
+    QCOMPARE(f.Part<QLabel>("lblTaskName")->toolTip(), QStringLiteral("Read"));
+    QCOMPARE(watch.TaskTag(), 2);
+    QVERIFY(f.Running());
+
+    f.w.Tick(2000);
+    f.w.ClickStop(QStringLiteral("Read"));
+    QVERIFY(f.Idle());
+    QCOMPARE(watch.TaskTag(), 2);
+    QCOMPARE(f.Time(), QStringLiteral("00:00:02"));
+
+    f.w.Timing().Start({ 3, 2, QStringLiteral("Ship") });
+    QCOMPARE(watch.TaskTag(), 3);
+    QVERIFY(f.Running());
+    QCOMPARE(f.Time(), QStringLiteral("00:00:00"));
+}
+
+void StopWatchTest::focusGoesToTheShownButton()
+{
+    StopWatchFixture f;
+    TfrmStopWatch& watch = f.Open();
+    QApplication::setActiveWindow(&watch);
+    QVERIFY(QTest::qWaitForWindowActive(&watch));
+    auto* start = f.Part<TImageButton>("btStartWatch");
+    auto* stop = f.Part<TImageButton>("btStopWatch");
+    QVERIFY(!(stop->focusPolicy() & Qt::TabFocus));
+    start->setFocus(Qt::TabFocusReason);
+
+    f.w.ClickStart(QStringLiteral("Ship"));
+    QCOMPARE(watch.focusWidget(), static_cast<QWidget*>(stop));
+    QVERIFY(!(start->focusPolicy() & Qt::TabFocus));
+    f.Click("btStopWatch");
+    QCOMPARE(watch.focusWidget(), static_cast<QWidget*>(start));
+}
+
+// Tab goes between the task label and the shown button; Space on the label opens the popup with
+// an item chosen, so the arrows and Enter pick a task.
+void StopWatchTest::taskLabelOpensItsMenuFromTheKeyboard()
+{
+    StopWatchFixture f;
+    TfrmStopWatch& watch = f.Open();
+    QApplication::setActiveWindow(&watch);
+    QVERIFY(QTest::qWaitForWindowActive(&watch));
+    auto* label = f.Part<QLabel>("lblTaskName");
+    label->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(label, Qt::Key_Tab);
+    QCOMPARE(watch.focusWidget(), f.Part<QWidget>("btStartWatch"));
+    QTest::keyClick(watch.focusWidget(), Qt::Key_Tab);
+    QCOMPARE(watch.focusWidget(), static_cast<QWidget*>(label));
+
+    QTest::keyClick(label, Qt::Key_Space);
+    QMenu* popup = f.Part<QMenu>("PopupStopWatch");
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->activeAction());
+    QCOMPARE(popup->activeAction()->text(), QStringLiteral("Write"));
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QVERIFY(f.w.Timing().IsTiming(2));
+    QVERIFY(f.Running());
 }
 
 void StopWatchTest::snapsToTheEdges_data()

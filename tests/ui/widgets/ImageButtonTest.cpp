@@ -136,31 +136,47 @@ void ImageButtonTest::newUpPictureWaitsForTheNextStateChange()
     QVERIFY(b.Shows(newUp));
 }
 
-// Tab reaches the button, Space or Enter clicks it, and a frame shows that it has the focus.
+// Tab reaches the button, Space or Enter clicks it, and a frame shows that it has the focus once
+// the keyboard moved it; a button that is not drawn is neither framed nor reached.
 void ImageButtonTest::keyboardClicksAndFocusShows()
 {
     QWidget window;
     window.resize(60, 40);
-    auto* button = new TImageButton(&window);
-    button->SetUpPict(Filled(Qt::green));
-    button->SetEnabled(true);
-    button->setGeometry(10, 10, 12, 18);
-    QSignalSpy clicks(button, &TImageButton::Clicked);
+    TImageButton* buttons[2];
+    for (int i = 0; i < 2; ++i) {
+        buttons[i] = new TImageButton(&window);
+        buttons[i]->SetUpPict(Filled(Qt::green));
+        buttons[i]->SetEnabled(true);
+        buttons[i]->setGeometry(10 + 20 * i, 10, 12, 18);
+    }
+    TImageButton* first = buttons[0];
+    TImageButton* second = buttons[1];
+    QSignalSpy clicks(second, &TImageButton::Clicked);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    button->clearFocus();
-    const QImage unfocused = button->grab().toImage();
+    first->setFocus(Qt::ActiveWindowFocusReason);
+    const QImage unfocused = second->grab().toImage();
+    QCOMPARE(first->grab().toImage(), unfocused); // the window's own choice: no frame
 
-    QVERIFY(button->focusPolicy() & Qt::TabFocus);
-    button->setFocus(Qt::TabFocusReason);
-    QVERIFY(button->hasFocus());
-    QVERIFY(button->grab().toImage() != unfocused);
+    QVERIFY(second->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(second->hasFocus());
+    QVERIFY(second->grab().toImage() != unfocused);
 
-    QTest::keyClick(button, Qt::Key_Space);
-    QTest::keyClick(button, Qt::Key_Return);
-    QTest::keyClick(button, Qt::Key_A);
+    QTest::keyClick(second, Qt::Key_Space);
+    QTest::keyClick(second, Qt::Key_Return);
+    QTest::keyClick(second, Qt::Key_A);
     QCOMPARE(clicks.size(), 2);
+
+    // Disabled without a disabled picture: not drawn, so no frame, and Tab passes it by.
+    second->SetEnabled(false);
+    const QImage hidden = second->grab().toImage();
+    second->clearFocus();
+    QCOMPARE(second->grab().toImage(), hidden);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY(first->hasFocus());
 }
 
 QTEST_MAIN(ImageButtonTest)
