@@ -368,6 +368,17 @@ void TfrmMain::BuildOverviewOnFirstShow(int tabIndex)
         m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
         m_frmTaskChart->InitOverview();
     });
+    // The new panel's least width is known once its layout has run.
+    QTimer::singleShot(0, this, &TfrmMain::KeepOverviewWidth);
+}
+
+// The overview keeps the width its bars need while half the screen holds it, as the tab did
+// before it could scroll; only past that does it scroll.
+void TfrmMain::KeepOverviewWidth()
+{
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("scrollTaskChart"));
+    const int room = screen()->availableGeometry().width() / 2;
+    scroll->setMinimumWidth(std::min(panTaskChart->minimumSizeHint().width(), room));
 }
 
 void TfrmMain::ConnectPanels()

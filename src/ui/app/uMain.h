@@ -79,6 +79,7 @@ private:
     void FormShow();
     void BuildPanels();
     void BuildOverviewOnFirstShow(int tabIndex);
+    void KeepOverviewWidth();
     void AskAboutUnexpectedEnd();
     // The main window is the only place that knows the panels: it hands the timing session's and
     // the store's news to each of them, in the order they must reload.

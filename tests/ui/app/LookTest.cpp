@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -238,9 +240,13 @@ void LookTest::leastSizeFitsTheScreen()
     const QSize least = w.Main().minimumSizeHint().expandedTo(w.Main().minimumSize());
     QVERIFY2(least.width() <= available.width() && least.height() <= available.height(),
         qPrintable(u"%1 in %2"_s.arg(QDebug::toString(least), QDebug::toString(available))));
-    // Fonts differ from machine to machine: whatever the overview needs, it scrolls within its tab.
-    QVERIFY(w.Find<QWidget>("RzPanel3")->minimumSizeHint().width()
-        < w.Find<QWidget>("frmTaskChart")->minimumSizeHint().width());
+    // Fonts differ from machine to machine: an overview wider than half the screen scrolls within
+    // its tab; a narrower one keeps its width and shows no scroll bar.
+    const int need = w.Find<QWidget>("frmTaskChart")->minimumSizeHint().width();
+    if (need > available.width() / 2)
+        QVERIFY(w.Find<QWidget>("RzPanel3")->minimumSizeHint().width() < need);
+    else
+        QVERIFY(!w.Find<QScrollArea>("scrollTaskChart")->horizontalScrollBar()->isVisible());
 }
 
 void LookTest::headerLogoAtTheScreensRatio()
