@@ -113,11 +113,12 @@ void SignOfLife::OnStarted(const TRunningTask&)
     WriteNow();
 }
 
-void SignOfLife::OnTicked()
+void SignOfLife::OnTicked(qint64 elapsedMs)
 {
-    const QDateTime now = m_timing.MeasuredNow();
+    // The tick's own reading: the clock is not read again for a record that is not yet due.
+    const QDateTime now = m_timing.RunningTask().StartTime.addMSecs(elapsedMs);
     if (m_active && m_lastWritten.msecsTo(now) >= kIntervalMs)
-        WriteNow();
+        WriteAt(now);
 }
 
 void SignOfLife::OnStopped()
@@ -128,11 +129,16 @@ void SignOfLife::OnStopped()
 
 void SignOfLife::WriteNow()
 {
+    // The start plus the measured time: a wall clock set back never puts it before the start.
+    WriteAt(m_timing.MeasuredNow());
+}
+
+void SignOfLife::WriteAt(const QDateTime& lastSeen)
+{
     if (!m_timing.TimerRunning() && !m_active)
         return;
     const TRunningTask& running = m_timing.RunningTask();
-    // The start plus the measured time: a wall clock set back never puts it before the start.
-    m_lastWritten = m_timing.MeasuredNow();
+    m_lastWritten = lastSeen;
     const LastSignOfLife record{ running.TaskLogCode, running.TaskCode, running.CategoryCode, running.TaskName,
         running.StartTime, m_lastWritten };
     QString reason;

@@ -59,8 +59,9 @@ signals:
 
 private:
     void OnStarted(const TRunningTask& running);
-    void OnTicked();
+    void OnTicked(qint64 elapsedMs);
     void OnStopped();
+    void WriteAt(const QDateTime& lastSeen);
 
     const TimingSession& m_timing;
     QString m_path;
