@@ -47,6 +47,14 @@ QString TakenText(const QString& copy)
     return QLocale().toString(Backup::TakenAt(copy), QLocale::ShortFormat);
 }
 
+void ReportRestored(AppContext& context, const QString& copy, const QString& aside)
+{
+    ShowInformation(nullptr,
+        TextOf(context, "MSG_DATABASE_RESTORED",
+            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
+            .arg(TakenText(copy), QDir::toNativeSeparators(aside)));
+}
+
 // Offers the newest backup of a damaged database. True when it was restored.
 bool OfferRestore(AppContext& context, const StoreError& error)
 {
@@ -67,10 +75,7 @@ bool OfferRestore(AppContext& context, const StoreError& error)
     QString aside;
     if (!Guarded([&] { aside = db.RestoreNewestBackup(); }))
         return false;
-    ShowInformation(nullptr,
-        TextOf(context, "MSG_DATABASE_RESTORED",
-            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
-            .arg(TakenText(newest), QDir::toNativeSeparators(aside)));
+    ReportRestored(context, newest, aside);
     return true;
 }
 
@@ -142,10 +147,7 @@ void OfferRestoreWhileOpen(AppContext& context, const QString& damage)
     }
     if (!restored)
         return;
-    ShowInformation(nullptr,
-        TextOf(context, "MSG_DATABASE_RESTORED",
-            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
-            .arg(TakenText(newest), QDir::toNativeSeparators(aside)));
+    ReportRestored(context, newest, aside);
     if (context.Changes) {
         context.Changes->NotifyTasks();
         context.Changes->NotifyEntries();
