@@ -35,13 +35,6 @@
 
 namespace {
 
-// The key's text, or the English one when the language file lacks it: a box is never empty.
-QString TextOf(const AppContext& context, const char* key, const QString& english)
-{
-    const QString text = context.Text(key);
-    return text.isEmpty() ? english : text;
-}
-
 QString TakenText(const QString& copy)
 {
     return QLocale().toString(Backup::TakenAt(copy), QLocale::ShortFormat);
@@ -50,8 +43,9 @@ QString TakenText(const QString& copy)
 void ReportRestored(AppContext& context, const QString& copy, const QString& aside)
 {
     ShowInformation(nullptr,
-        TextOf(context, "MSG_DATABASE_RESTORED",
-            QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
+        context
+            .TextOr("MSG_DATABASE_RESTORED",
+                QStringLiteral("The backup taken %1 was restored. The damaged file was kept as\n%2"))
             .arg(TakenText(copy), QDir::toNativeSeparators(aside)));
 }
 
@@ -61,13 +55,14 @@ bool OfferRestore(AppContext& context, const StoreError& error)
     TVelorinDataBase& db = *context.DataBase;
     const QString newest = db.NewestBackup();
     if (newest.isEmpty()) {
-        ShowErrorBox(TextOf(context, "MSG_DATABASE_DAMAGED_NO_BACKUP",
-            QStringLiteral("The database is damaged, and there is no backup to restore.\n\n%1\n\n"
-                           "Velorin will close and leave the file as it is."))
+        ShowErrorBox(context
+                         .TextOr("MSG_DATABASE_DAMAGED_NO_BACKUP",
+                             QStringLiteral("The database is damaged, and there is no backup to restore.\n\n%1\n\n"
+                                            "Velorin will close and leave the file as it is."))
                          .arg(error.Message()));
         return false;
     }
-    const QString question = TextOf(context, "MSG_DATABASE_DAMAGED_RESTORE",
+    const QString question = context.TextOr("MSG_DATABASE_DAMAGED_RESTORE",
         QStringLiteral("The database is damaged.\n\n%1\n\nRestore the newest backup, taken %2? The damaged "
                        "file is kept beside it under another name. No closes Velorin and leaves the file as it is."));
     if (!AskYesNo(nullptr, ApplicationTitle(), question.arg(error.Message(), TakenText(newest))))
@@ -87,17 +82,19 @@ bool AnswerOpenFailure(AppContext& context, const StoreError& error)
         return OfferRestore(context, error);
     case StoreError::Kind::Locked:
         return AskRetryCancel(nullptr,
-            TextOf(context, "MSG_DATABASE_LOCKED",
-                QStringLiteral("Another program keeps Velorin's database locked.\n\n%1\n\n"
-                               "Close that program, then choose Retry. Cancel closes Velorin."))
+            context
+                .TextOr("MSG_DATABASE_LOCKED",
+                    QStringLiteral("Another program keeps Velorin's database locked.\n\n%1\n\n"
+                                   "Close that program, then choose Retry. Cancel closes Velorin."))
                 .arg(error.Message()));
     case StoreError::Kind::Other:
         break;
     }
     return AskRetryCancel(nullptr,
-        TextOf(context, "MSG_DATABASE_OPEN_FAILED",
-            QStringLiteral("Velorin cannot open its database.\n\n%1\n\n"
-                           "Choose Retry to try again, or Cancel to close Velorin."))
+        context
+            .TextOr("MSG_DATABASE_OPEN_FAILED",
+                QStringLiteral("Velorin cannot open its database.\n\n%1\n\n"
+                               "Choose Retry to try again, or Cancel to close Velorin."))
             .arg(error.Message()));
 }
 
@@ -123,13 +120,16 @@ void OfferRestoreWhileOpen(AppContext& context, const QString& damage)
     TVelorinDataBase& db = *context.DataBase;
     const QString newest = db.NewestBackup();
     if (newest.isEmpty()) {
-        ShowErrorBox(TextOf(context, "MSG_DATABASE_DAMAGED_WHILE_OPEN_NO_BACKUP",
-            QStringLiteral("The check of Velorin's database found damage, and there is no backup to restore.\n\n%1\n\n"
-                           "Velorin goes on with the file as it is. Export your entries while they can still be read."))
-                         .arg(damage));
+        ShowErrorBox(
+            context
+                .TextOr("MSG_DATABASE_DAMAGED_WHILE_OPEN_NO_BACKUP",
+                    QStringLiteral(
+                        "The check of Velorin's database found damage, and there is no backup to restore.\n\n%1\n\n"
+                        "Velorin goes on with the file as it is. Export your entries while they can still be read."))
+                .arg(damage));
         return;
     }
-    const QString question = TextOf(context, "MSG_DATABASE_DAMAGED_WHILE_OPEN",
+    const QString question = context.TextOr("MSG_DATABASE_DAMAGED_WHILE_OPEN",
         QStringLiteral("The check of Velorin's database found damage.\n\n%1\n\nRestore the newest backup, taken %2? "
                        "A task being timed is stopped first, and the damaged file is kept beside the backup under "
                        "another name; entries made since the backup stay only in that file. No goes on with the "
@@ -169,9 +169,10 @@ void ReportOversizedFiles(const AppContext& context)
     if (oversized.isEmpty())
         return;
     ShowInformation(nullptr,
-        TextOf(context, "MSG_FILE_TOO_LARGE",
-            QStringLiteral("These files are larger than 1 MB and were not read. Velorin goes on "
-                           "as if they were missing:\n%1"))
+        context
+            .TextOr("MSG_FILE_TOO_LARGE",
+                QStringLiteral("These files are larger than 1 MB and were not read. Velorin goes on "
+                               "as if they were missing:\n%1"))
             .arg(oversized.join(QLatin1Char('\n'))));
 }
 
