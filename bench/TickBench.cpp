@@ -92,8 +92,8 @@ int Measure()
     window.show();
     TfrmTaskList& tasks = *window.findChild<TfrmTaskList*>(QStringLiteral("frmTaskList"));
     tasks.gridTaskListButtonClick(1, 100);
-    std::printf("%d task rows, %d history rows\n", tasks.gridTaskList->RowCount() - 1,
-        window.findChild<TfrmTaskLog*>(QStringLiteral("frmTaskLog"))->gridTaskLog->RowCount() - 1);
+    std::printf("%d task rows, %d history rows\n", tasks.gridTaskList->model()->rowCount(),
+        window.findChild<TfrmTaskLog*>(QStringLiteral("frmTaskLog"))->gridTaskLog->model()->rowCount());
     now = now.addSecs(5 * 3600);
     QCoreApplication::processEvents();
 

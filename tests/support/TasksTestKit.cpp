@@ -65,7 +65,7 @@ std::unique_ptr<TfrmTaskList> TasksFixture::ShowPanel()
 
 QPoint CellCentre(const Grid& grid, int col, int row)
 {
-    return grid.visualRect(grid.Model().index(row - 1, col)).center();
+    return grid.visualRect(grid.model()->index(row, col)).center();
 }
 
 void ClickCell(Grid& grid, int col, int row)
@@ -83,7 +83,7 @@ void DoubleClickCell(Grid& grid, int col, int row)
 QStringList ColumnTexts(const Grid& grid, int col)
 {
     QStringList texts;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        texts << grid.Cell(col, row);
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        texts << grid.model()->index(row, col).data().toString();
     return texts;
 }

@@ -42,6 +42,7 @@ struct TasksFixture {
 };
 
 // The centre of a grid cell, for clicks on the grid's viewport.
+// Rows count from 0, as the grid's model counts them.
 QPoint CellCentre(const Grid& grid, int col, int row);
 void ClickCell(Grid& grid, int col, int row);
 void DoubleClickCell(Grid& grid, int col, int row);

@@ -4,6 +4,7 @@
 #include "support/TimingWindow.h"
 
 #include "ui/grid/Grid.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/tasks/uTaskList.h"
 
@@ -65,20 +66,20 @@ Grid& TimingWindow::HistoryGrid()
 void TimingWindow::ClickTaskCell(const QString& taskName, int col)
 {
     Grid& grid = TaskGrid();
-    const int row = grid.FindRow(0, taskName);
-    QVERIFY2(row >= 1, qPrintable(taskName));
-    const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+    const int row = TaskList().Tasks().FindRow([&](const TaskLine& line) { return line.task.name == taskName; });
+    QVERIFY2(row >= 0, qPrintable(taskName));
+    const QRect cell = grid.visualRect(grid.model()->index(row, col));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 void TimingWindow::ClickStart(const QString& taskName)
 {
-    ClickTaskCell(taskName, 1);
+    ClickTaskCell(taskName, TaskListModel::Start);
 }
 
 void TimingWindow::ClickStop(const QString& taskName)
 {
-    ClickTaskCell(taskName, 2);
+    ClickTaskCell(taskName, TaskListModel::Stop);
 }
 
 void TimingWindow::Tick(qint64 ms)

@@ -8,7 +8,6 @@
 #include "core/settings/uTranslation.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/app/uMain.h"
-#include "ui/tasks/TaskListColumns.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/TaskMenu.h"
 #include "ui/tracking/TrayFrames.h"
@@ -176,10 +175,7 @@ void TDM::TrayTaskClick(QAction* item)
     TfrmTaskList* tasks = m_frmMain.TaskListPanel();
     if (!tasks)
         return;
-    // A task no longer listed cannot be started: nothing happens.
-    const int row = tasks->FindTaskRow(TaskItemCode(*item));
-    if (row >= 1)
-        tasks->gridTaskListButtonClick(TaskCol::Start, row);
+    StartListedTask(m_frmMain.Timing(), tasks->Tasks(), TaskItemCode(*item));
     // The stopwatch follows the start by itself.
     CheckTrayTask(m_frmMain.Timing().RunningTask().TaskCode);
 }
@@ -213,8 +209,7 @@ void TDM::RebuildTrayMenu()
     connect(AddFixedItem("pExit", "MSG_EXIT", QStringLiteral("Exit")), &QAction::triggered, this, &TDM::pExitClick);
 
     if (TfrmTaskList* tasks = m_frmMain.TaskListPanel())
-        InsertTaskItems(
-            *TrayPopupMenu, first, *m_taskGroup, *tasks->gridTaskList, m_frmMain.Timing().RunningTask().TaskCode);
+        InsertTaskItems(*TrayPopupMenu, first, *m_taskGroup, tasks->Tasks(), m_frmMain.Timing().RunningTask().TaskCode);
 }
 
 void TDM::CheckTrayTask(int taskCode)
@@ -242,7 +237,7 @@ void TDM::ShowStopWatch(bool show)
     BalloonWaitTimer.stop();
     if (BalloonKillTimer.isActive())
         BalloonKillTimerTimer();
-    auto* watch = new TfrmStopWatch(m_frmMain.Timing(), *tasks, *m_frmMain.Context().Translation);
+    auto* watch = new TfrmStopWatch(m_frmMain.Timing(), tasks->Tasks(), *m_frmMain.Context().Translation);
     frmStopWatch = watch;
     connect(watch, &TfrmStopWatch::TaskPicked, this, &TDM::CheckTrayTask);
     connect(watch, &TfrmStopWatch::Closed, this, [this, watch] {

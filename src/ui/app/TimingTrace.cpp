@@ -4,7 +4,7 @@
 #include "ui/app/TimingTrace.h"
 
 #include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "ui/grid/GridRoles.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -40,13 +40,20 @@ void ReportTaskCells()
     const auto* grid = window ? window->findChild<const Grid*>(QStringLiteral("gridTaskList")) : nullptr;
     if (!grid)
         return;
+    // The button cells of the first rows, by their column and their row counted from 1.
     QString report;
-    for (int row = 1; row < std::min(grid->RowCount(), 4); ++row) {
-        for (int col : { TaskCol::Start, TaskCol::Stop }) {
-            const QRect cell = grid->visualRect(grid->Model().index(row - 1, col));
-            const QPoint centre = grid->viewport()->mapToGlobal(cell.center());
-            report
-                += QStringLiteral("velorin-trace cell %1 %2 %3 %4\n").arg(col).arg(row).arg(centre.x()).arg(centre.y());
+    const QAbstractItemModel* tasks = grid->model();
+    for (int row = 0; row < std::min(tasks->rowCount(), 3); ++row) {
+        for (int col = 0; col < tasks->columnCount(); ++col) {
+            const QModelIndex cell = tasks->index(row, col);
+            if (cell.data(GridRole::Kind).toInt() != int(CellKind::Button))
+                continue;
+            const QPoint centre = grid->viewport()->mapToGlobal(grid->visualRect(cell).center());
+            report += QStringLiteral("velorin-trace cell %1 %2 %3 %4\n")
+                          .arg(col)
+                          .arg(row + 1)
+                          .arg(centre.x())
+                          .arg(centre.y());
         }
     }
     if (report == lastReport)

@@ -385,13 +385,7 @@ void TfrmMain::ConnectPanels()
 {
     TfrmTaskList* tasks = m_frmTaskList;
     TfrmTaskLog* history = m_frmTaskLog;
-    // A start writes the entry, then the history puts its row on top and the task row runs.
-    connect(&m_timing, &TimingSession::Started, history, &TfrmTaskLog::AddRunningTaskLog);
-    connect(&m_timing, &TimingSession::Started, tasks, &TfrmTaskList::ShowStartedTask);
-    // A stop: the history row takes its end, then the task row adds the run to its total.
-    connect(&m_timing, &TimingSession::Stopped, history, &TfrmTaskLog::EndRunningTaskLog);
-    connect(&m_timing, &TimingSession::Stopped, tasks, &TfrmTaskList::AddRunningTimeToRow);
-
+    // Each panel follows the timing session by itself.
     connect(tasks, &TfrmTaskList::TaskChoiceChanged, history, &TfrmTaskLog::SetTaskChoice);
     // Projects and tasks changed (deleted ones take their entries along): the history reloads.
     connect(&m_changes, &StoreChanges::TasksChanged, history,

@@ -3,8 +3,6 @@
 
 #include "ui/grid/CellOrder.h"
 
-#include "ui/grid/GridCell.h"
-
 namespace {
 
 bool IsDigit(QChar c)
@@ -52,15 +50,15 @@ CellOrder::CellOrder()
     m_collator.setCaseSensitivity(Qt::CaseInsensitive);
 }
 
-int CellOrder::Compare(const GridCell& a, const GridCell& b) const
+int CellOrder::Compare(const Value& a, const Value& b) const
 {
-    const bool aKeyed = a.sortKey.isValid();
-    const bool bKeyed = b.sortKey.isValid();
+    const bool aKeyed = a.key.isValid();
+    const bool bKeyed = b.key.isValid();
     if (aKeyed != bKeyed)
         return aKeyed ? 1 : -1;
     if (!aKeyed)
         return CompareTexts(a.text, b.text);
-    const QPartialOrdering order = QVariant::compare(a.sortKey, b.sortKey);
+    const QPartialOrdering order = QVariant::compare(a.key, b.key);
     if (order == QPartialOrdering::Less)
         return -1;
     return order == QPartialOrdering::Greater ? 1 : 0;

@@ -3,13 +3,12 @@
 
 #include "ui/grid/Grid.h"
 
+#include "ui/grid/GridCell.h"
 #include "ui/grid/GridDelegate.h"
 #include "ui/widgets/Theme.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyleOptionViewItem>
 
 namespace {
 constexpr int kHeaderHeight = 22;
@@ -18,21 +17,11 @@ constexpr int kDefaultRowHeight = 22;
 
 Grid::Grid(QWidget* parent)
     : QTableView(parent)
-    , m_model(new GridModel(this))
     , m_delegate(new GridDelegate(this))
 {
     setObjectName(QStringLiteral("grid"));
-    m_model->setObjectName(QStringLiteral("gridModel"));
     m_delegate->setObjectName(QStringLiteral("gridDelegate"));
-    setModel(m_model);
     setItemDelegate(m_delegate);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::SelectedRowChanged);
-    // The focus frame moves between the whole area (no row selected) and a row.
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        [this](const QItemSelection& selected, const QItemSelection& deselected) {
-            if (hasFocus() && (selected.isEmpty() || deselected.isEmpty()))
-                viewport()->update();
-        });
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -60,30 +49,22 @@ Grid::Grid(QWidget* parent)
     header->setSortIndicator(-1, Qt::AscendingOrder);
     header->setMinimumSectionSize(1);
     SetHeaderFont(font());
-    ApplyColumnModes();
     connect(header, &QHeaderView::sectionClicked, this, &Grid::HeaderClicked);
 }
 
-void Grid::SetColCount(int count)
+void Grid::setModel(QAbstractItemModel* model)
 {
-    m_model->SetColCount(count);
+    QTableView::setModel(model);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &Grid::SelectedRowChanged);
+    // The focus frame moves between the whole area (no row selected) and a row.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            if (hasFocus() && (selected.isEmpty() || deselected.isEmpty()))
+                viewport()->update();
+        });
+    // New rows come in their own order.
+    connect(model, &QAbstractItemModel::modelReset, this, &Grid::ForgetSortMark);
     ApplyColumnModes();
-}
-
-void Grid::SetHeaders(const QStringList& texts)
-{
-    if (ColCount() < texts.size())
-        SetColCount(int(texts.size()));
-    for (int col = 0; col < texts.size(); ++col)
-        m_model->SetCell(col, 0, texts[col]);
-}
-
-void Grid::ClearToHeader()
-{
-    m_model->ClearToHeader();
-    m_sortColumn = -1;
-    m_sortOrder = Qt::AscendingOrder;
-    ShowSortMark();
 }
 
 void Grid::SetStretchColumn(int col)
@@ -98,7 +79,7 @@ void Grid::SetColumnsResizable(bool resizable)
     ApplyColumnModes();
 }
 
-void Grid::SetRowHeight(int height)
+void Grid::SetFixedRowHeight(int height)
 {
     m_rowHeight = height;
     verticalHeader()->setDefaultSectionSize(height);
@@ -123,13 +104,13 @@ void Grid::SetSelectedTextColor(const QColor& color)
     viewport()->update();
 }
 
-void Grid::SelectRow(int row)
+void Grid::SelectRowOrNone(int row)
 {
-    if (row < 1 || row >= RowCount()) {
+    if (!model() || row < 0 || row >= model()->rowCount()) {
         clearSelection();
         return;
     }
-    selectRow(row - 1);
+    selectRow(row);
 }
 
 int Grid::SelectedRow() const
@@ -139,20 +120,13 @@ int Grid::SelectedRow() const
         if (top < 0 || range.top() < top)
             top = range.top();
     }
-    return top < 0 ? -1 : top + 1;
+    return top;
 }
 
 void Grid::ScrollToRow(int row)
 {
-    if (row < 1 || row >= RowCount())
-        return;
-    // A hidden column's cell has no place on screen to scroll to.
-    for (int col = 0; col < ColCount(); ++col) {
-        if (!isColumnHidden(col)) {
-            scrollTo(m_model->index(row - 1, col));
-            return;
-        }
-    }
+    if (model() && row >= 0 && row < model()->rowCount())
+        scrollTo(model()->index(row, 0));
 }
 
 void Grid::EnableHeaderSorting(bool enabled)
@@ -185,11 +159,11 @@ void Grid::resizeEvent(QResizeEvent* event)
 // scrolls sideways instead.
 void Grid::KeepStretchColumnReadable()
 {
-    if (m_stretchColumn < 0 || m_stretchColumn >= ColCount())
-        return;
     QHeaderView* header = horizontalHeader();
+    if (m_stretchColumn < 0 || m_stretchColumn >= header->count())
+        return;
     int others = 0;
-    for (int col = 0; col < ColCount(); ++col) {
+    for (int col = 0; col < header->count(); ++col) {
         if (col != m_stretchColumn && !isColumnHidden(col))
             others += header->sectionSize(col);
     }
@@ -242,31 +216,29 @@ QModelIndex Grid::ControlAt(const QPoint& position) const
     const QModelIndex index = indexAt(position);
     if (!index.isValid())
         return {};
-    const QRect control = GridDelegate::ControlRect(visualRect(index), m_model->CellAt(index), this);
+    const QRect control = GridDelegate::ControlRect(visualRect(index), GridCell::Of(index), this);
     return control.contains(position) ? index : QModelIndex();
 }
 
 void Grid::ActivateControl(const QModelIndex& index)
 {
-    const int col = index.column();
-    const int row = index.row() + 1;
-    const GridCell& cell = m_model->CellAt(index);
+    const GridCell cell = GridCell::Of(index);
     if (cell.kind == CellKind::CheckBox) {
         const bool checked = !cell.checked;
-        m_model->SetCheckBox(col, row, checked);
-        emit CheckBoxClicked(col, row, checked);
+        model()->setData(index, checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+        emit CheckBoxClicked(index, checked);
     } else {
-        emit ButtonClicked(col, row);
+        emit ButtonClicked(index);
     }
 }
 
 void Grid::HeaderClicked(int col)
 {
-    if (m_headerSorting && RowCount() - 1 >= 2) {
+    if (m_headerSorting && model() && model()->rowCount() >= 2) {
         const bool reverse = col == m_sortColumn && m_sortOrder == Qt::AscendingOrder;
         m_sortOrder = reverse ? Qt::DescendingOrder : Qt::AscendingOrder;
         m_sortColumn = col;
-        m_model->sort(col, m_sortOrder);
+        model()->sort(col, m_sortOrder);
     }
     // The header flips its mark on every click by itself; the mark shows what was really done.
     ShowSortMark();
@@ -276,57 +248,19 @@ void Grid::ApplyColumnModes()
 {
     QHeaderView* header = horizontalHeader();
     const auto resizable = m_columnsResizable ? QHeaderView::Interactive : QHeaderView::Fixed;
-    for (int col = 0; col < ColCount(); ++col)
+    for (int col = 0; col < header->count(); ++col)
         header->setSectionResizeMode(col, col == m_stretchColumn ? QHeaderView::Stretch : resizable);
     KeepStretchColumnReadable();
+}
+
+void Grid::ForgetSortMark()
+{
+    m_sortColumn = -1;
+    m_sortOrder = Qt::AscendingOrder;
+    ShowSortMark();
 }
 
 void Grid::ShowSortMark()
 {
     horizontalHeader()->setSortIndicator(m_headerSorting ? m_sortColumn : -1, m_sortOrder);
-}
-
-// A running time's new second repaints only what changed in its bar, not the whole bar.
-void Grid::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
-{
-    std::optional<QRect> changed;
-    if (topLeft == bottomRight && roles.contains(GridModel::BarChangeRole) && !isColumnHidden(topLeft.column()))
-        changed = m_delegate->ChangedBarArea(BarOption(topLeft), m_model->CellAt(topLeft), m_model->BarBefore());
-    if (!changed) {
-        QTableView::dataChanged(topLeft, bottomRight, roles);
-        return;
-    }
-    QWidget* area = viewport();
-    const bool updatesDisabled = area->testAttribute(Qt::WA_UpdatesDisabled);
-    area->setAttribute(Qt::WA_UpdatesDisabled, true); // the base would repaint the whole cell
-    QTableView::dataChanged(topLeft, bottomRight, roles);
-    area->setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
-    if (!changed->isEmpty())
-        area->update(*changed);
-}
-
-// A repaint that lies inside one bar's margin, as a running time's new second does, shows the bar
-// alone: the table's own painting (rows, style options, headers, grid lines) is skipped.
-bool Grid::PaintInsideOneBar(const QRegion& dirty)
-{
-    const QRect bounds = dirty.boundingRect();
-    const QModelIndex index = indexAt(bounds.center());
-    if (!index.isValid())
-        return false;
-    const GridCell& cell = m_model->CellAt(index);
-    const QStyleOptionViewItem option = BarOption(index);
-    if (cell.kind != CellKind::Bar || !option.rect.adjusted(1, 1, -1, -1).contains(bounds))
-        return false;
-    QPainter painter(viewport());
-    m_delegate->DrawBar(&painter, option, cell);
-    return true;
-}
-
-// A bar is drawn from its place and font alone: the rest of a style option costs more to fill.
-QStyleOptionViewItem Grid::BarOption(const QModelIndex& index) const
-{
-    QStyleOptionViewItem option;
-    option.font = font();
-    option.rect = visualRect(index);
-    return option;
 }

@@ -3,28 +3,16 @@
 
 #pragma once
 
-#include "ui/widgets/Theme.h"
+#include "ui/grid/GridRoles.h"
 
 #include <QColor>
 #include <QIcon>
-#include <QMetaType>
 #include <QSize>
 #include <QString>
-#include <QVariant>
 
-enum class CellKind { Text, CheckBox, Button, PictureButton, Bar };
+class QModelIndex;
 
-struct BarColors {
-    QColor bar = Theme::kBarFill;
-    QColor rest = Theme::kBarRest;
-    QColor textOverBar = Theme::kBarText;
-    QColor textOverRest = Theme::kBarText;
-
-    bool operator==(const BarColors&) const = default;
-};
-
-// One cell of a grid row. Its text is also a button's caption and the text drawn over a bar; a
-// row moved or sorted takes every field with it.
+// A cell as the grid draws it, read from its model's roles once per paint.
 struct GridCell {
     QString text;
     CellKind kind = CellKind::Text;
@@ -35,7 +23,6 @@ struct GridCell {
     BarColors barColors;
     QColor fontColor; // invalid: the grid's text colour
     qreal pointSize = 0; // 0: the grid's font size
-    QVariant sortKey; // when set, a header-click sort compares it instead of the text
-};
 
-Q_DECLARE_METATYPE(GridCell)
+    static GridCell Of(const QModelIndex& index);
+};

@@ -3,7 +3,7 @@
 
 #include "ui/grid/GridDelegate.h"
 
-#include "ui/grid/GridModel.h"
+#include "ui/grid/GridCell.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -89,7 +89,7 @@ bool GridDelegate::helpEvent(
 {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    const GridCell cell = index.data(GridModel::CellRole).value<GridCell>();
+    const GridCell cell = GridCell::Of(index);
     if (IsElided(option, cell))
         QToolTip::showText(event->globalPos(), cell.text, view, option.rect);
     else
@@ -99,7 +99,7 @@ bool GridDelegate::helpEvent(
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const GridCell cell = index.data(GridModel::CellRole).value<GridCell>();
+    const GridCell cell = GridCell::Of(index);
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     painter->fillRect(option.rect, selected ? QBrush(m_selectionColor) : option.palette.base());
     switch (cell.kind) {
@@ -186,23 +186,6 @@ void GridDelegate::DrawButton(QPainter* painter, const QStyleOptionViewItem& opt
     }
     StyleOf(option.widget)->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
     painter->restore();
-}
-
-std::optional<QRect> GridDelegate::ChangedBarArea(
-    const QStyleOptionViewItem& option, const GridCell& cell, const GridModel::Bar& before) const
-{
-    const QRect inner = option.rect.adjusted(1, 1, -1, -1);
-    const std::optional<QRectF> ink
-        = m_timeGlyphs.ChangedInk(CellFont(option, cell), before.text, cell.text, inner, Qt::AlignHCenter);
-    if (cell.kind != CellKind::Bar || !ink)
-        return std::nullopt;
-    QRect changed = ink->isEmpty() ? QRect() : ink->toAlignedRect();
-    // Where the bar's end moved, the text there changes colour as well.
-    const int oldEnd = inner.left() + BarWidth(inner, before.value);
-    const int newEnd = inner.left() + BarWidth(inner, cell.barValue);
-    if (oldEnd != newEnd)
-        changed |= QRect(std::min(oldEnd, newEnd) - 1, inner.top(), std::abs(newEnd - oldEnd) + 2, inner.height());
-    return changed & inner;
 }
 
 void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const

@@ -3,16 +3,12 @@
 
 #pragma once
 
-#include "ui/grid/GridModel.h"
 #include "ui/widgets/Theme.h"
 #include "ui/widgets/TimeGlyphs.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
 
-#include <optional>
-
-class GridModel;
 struct GridCell;
 
 // Draws a grid's cells: plain text, a centred check box, a centred push button with a caption or
@@ -31,16 +27,6 @@ public:
     // Whether the cell's text is cut short at the cell's width.
     static bool IsElided(const QStyleOptionViewItem& option, const GridCell& cell);
 
-    // The part of a bar cell to repaint after it changed from before, keeping its colours and the
-    // length of its text: the changed characters and the stretch between the old and the new end
-    // of the bar (empty when nothing shows a change). Nothing when the text moved or is not drawn
-    // from time glyphs: then the whole cell.
-    std::optional<QRect> ChangedBarArea(
-        const QStyleOptionViewItem& option, const GridCell& cell, const GridModel::Bar& before) const;
-
-    // A bar cell's bar and text, which cover all of its area but a 1-pixel margin.
-    void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
-
     // Where the cell's check box or button lies; empty for other cells.
     static QRect ControlRect(const QRect& cellRect, const GridCell& cell, const QWidget* widget);
 
@@ -50,6 +36,8 @@ public:
     void SetSelectedTextColor(const QColor& color) { m_selectedTextColor = color; }
 
 private:
+    // A bar cell's bar and text, which cover all of its area but a 1-pixel margin.
+    void DrawBar(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
     QColor TextColor(const QStyleOptionViewItem& option, const GridCell& cell) const;
     void DrawText(
         QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell, Qt::Alignment alignment) const;

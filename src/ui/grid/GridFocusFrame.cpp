@@ -7,15 +7,13 @@
 #include "ui/grid/Grid.h"
 
 #include <QHeaderView>
-#include <QPaintEvent>
 #include <QPainter>
 
 void Grid::paintEvent(QPaintEvent* event)
 {
-    if (!PaintInsideOneBar(event->region()))
-        QTableView::paintEvent(event);
+    QTableView::paintEvent(event);
     if (hasFocus())
-        DrawFocusFrame(event->region());
+        DrawFocusFrame();
 }
 
 void Grid::focusInEvent(QFocusEvent* event)
@@ -30,44 +28,14 @@ void Grid::focusOutEvent(QFocusEvent* event)
     viewport()->update();
 }
 
-// The running row repaints a cell or two every second, often inside the frame: the frame is
-// drawn once into a picture, and only the part of its sides being repainted is copied.
-void Grid::DrawFocusFrame(const QRegion& dirty)
+void Grid::DrawFocusFrame()
 {
     const int row = SelectedRow();
     const int width = std::min(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
-    const QRect frame
-        = row < 1 ? viewport()->rect() : QRect(0, rowViewportPosition(row - 1), width, rowHeight(row - 1));
+    const QRect frame = row < 0 ? viewport()->rect() : QRect(0, rowViewportPosition(row), width, rowHeight(row));
     if (frame.width() < 4 || frame.height() < 4)
         return;
-    const QRegion sides = QRegion(frame) - QRegion(frame.adjusted(3, 3, -3, -3));
-    const QRegion needed = sides & dirty;
-    if (needed.isEmpty())
-        return;
-    // Piece by piece rather than through a clip region, which costs more than the pieces.
-    const QImage& image = FocusFrameImage(frame.size());
-    const qreal ratio = image.devicePixelRatio();
     QPainter painter(viewport());
-    for (const QRect& piece : needed) {
-        const QRect source = piece.translated(-frame.topLeft());
-        painter.drawImage(QRectF(piece), image,
-            QRectF(source.x() * ratio, source.y() * ratio, source.width() * ratio, source.height() * ratio));
-    }
-}
-
-const QImage& Grid::FocusFrameImage(const QSize& size)
-{
-    const qreal ratio = viewport()->devicePixelRatioF();
-    const QColor color = palette().color(QPalette::Text);
-    if (m_focusFrame.deviceIndependentSize() == QSizeF(size) && m_focusFrame.devicePixelRatio() == ratio
-        && m_focusFrameColor == color)
-        return m_focusFrame;
-    m_focusFrame = QImage(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    m_focusFrame.setDevicePixelRatio(ratio);
-    m_focusFrame.fill(Qt::transparent);
-    m_focusFrameColor = color;
-    QPainter painter(&m_focusFrame);
-    painter.setPen(QPen(color, 1, Qt::DotLine));
-    painter.drawRect(QRect(QPoint(), size).adjusted(1, 1, -2, -2));
-    return m_focusFrame;
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(frame.adjusted(1, 1, -2, -2));
 }

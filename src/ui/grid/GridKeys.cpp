@@ -65,7 +65,7 @@ private:
         if (!m_keys.rowAction)
             return false;
         const int row = m_grid.SelectedRow();
-        if (row >= 1)
+        if (row >= 0)
             m_keys.rowAction(row);
         return true;
     }

@@ -17,7 +17,7 @@ struct GridKeyMap {
     QAbstractButton* edit = nullptr;
     QAbstractButton* remove = nullptr;
     bool enterEdits = false;
-    // Given the selected data row; not called when none is selected.
+    // Given the selected row (from 0); not called when none is selected.
     std::function<void(int row)> rowAction;
 };
 

@@ -8,12 +8,10 @@
 #include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
-#include "ui/history/TaskLogColumns.h"
 #include "ui/history/uTaskLogDlg.h"
+#include "ui/models/TaskLogModel.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MessageBoxes.h"
-
-using namespace TaskLogColumns;
 
 void TfrmTaskLog::btAddTaskLogClick()
 {
@@ -29,7 +27,7 @@ void TfrmTaskLog::btAddTaskLogClick()
 void TfrmTaskLog::btEditTaskLogClick()
 {
     const int row = SelectedRow();
-    if (row < 1)
+    if (row < 0)
         return;
     if (IsRunning(row)) {
         ShowInformation(this, m_context.Text("MSG_CANNOT_MODIFY_TASK_HISTORY"));
@@ -38,7 +36,7 @@ void TfrmTaskLog::btEditTaskLogClick()
     TfrmTaskLogDlg::Input input;
     input.Mode = TfrmTaskLogDlg::ModifyMode;
     // The dialog shows the times to the second, as the row does, and keeps an unchanged one whole.
-    const TaskLogRow entry = LineAt(row).entry;
+    const TaskLogRow entry = m_entries->RowAt(row).entry;
     input.CategoryCode = entry.categoryCode;
     input.TaskCode = entry.taskCode;
     input.TaskLogCode = entry.code;
@@ -52,13 +50,13 @@ void TfrmTaskLog::btEditTaskLogClick()
 void TfrmTaskLog::btDeleteTaskLogClick()
 {
     const int row = SelectedRow();
-    if (row < 1)
+    if (row < 0)
         return;
     if (IsRunning(row)) {
         ShowInformation(this, m_context.Text("MSG_CANNOT_DELETE_TASK_HISTORY"));
         return;
     }
-    const TaskLogLine line = LineAt(row);
+    const TaskLogLine line = m_entries->RowAt(row);
     const int code = line.entry.code;
     const QString question
         = QLatin1Char('[') + line.taskName + QStringLiteral("] ") + m_context.Text("MSG_CONFIRM_DELETE_TASK_HISTORY");

@@ -8,7 +8,7 @@
 #include "core/formats/DateTimeText.h"
 #include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
-#include "ui/history/TaskLogColumns.h"
+#include "ui/models/TaskLogModel.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
 
@@ -42,7 +42,7 @@ namespace {
 // month, every month's name where the format has one, and every hour of both halves of the day.
 int TimeColumnWidth(QFont font)
 {
-    font.setPointSizeF(TaskLogColumns::TimePointSize * Theme::FontScale());
+    font.setPointSizeF(TaskLogModel::TimePointSize * Theme::FontScale());
     const QFontMetrics metrics(font);
     const QLocale locale;
     int widest = 0;
@@ -62,25 +62,17 @@ int TimeColumnWidth(QFont font)
 
 void TfrmTaskLog::SetUpGrid()
 {
-    using namespace TaskLogColumns;
     Grid& grid = *gridTaskLog;
     grid.setFont(PixelFont(QStringLiteral("Tahoma"), 11));
     grid.SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
     grid.setFrameShape(QFrame::NoFrame);
-    grid.SetColCount(Count);
-    grid.SetHeaders({ QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"),
-        QStringLiteral("End"), QStringLiteral("Code"), QStringLiteral("TaskCode"), QStringLiteral("CategoryCode"),
-        QStringLiteral("DurationTime") });
-    grid.SetColumnWidth(Name, Theme::Scaled(234));
-    grid.SetColumnWidth(Duration, Theme::Scaled(93));
+    grid.setModel(m_entries);
+    grid.setColumnWidth(TaskLogModel::Name, Theme::Scaled(234));
+    grid.setColumnWidth(TaskLogModel::Duration, Theme::Scaled(93));
     const int timeWidth = TimeColumnWidth(grid.font());
-    grid.SetColumnWidth(Start, timeWidth);
-    grid.SetColumnWidth(End, timeWidth);
-    for (int col : { Duration, Start, End })
-        grid.SetColumnAlignment(col, Qt::AlignHCenter);
-    for (int col : { Code, TaskCode, CategoryCode, StoredSeconds })
-        grid.HideColumn(col);
-    grid.SetStretchColumn(Name);
+    grid.setColumnWidth(TaskLogModel::Start, timeWidth);
+    grid.setColumnWidth(TaskLogModel::End, timeWidth);
+    grid.SetStretchColumn(TaskLogModel::Name);
     grid.SetColumnsResizable(true);
     grid.EnableHeaderSorting(true);
 }
@@ -93,9 +85,8 @@ void TfrmTaskLog::ApplyLanguage()
     btAddTaskLog->setText(m_context.Text("MSG_ADD"));
     btEditTaskLog->setText(m_context.Text("MSG_EDIT"));
     btDeleteTaskLog->setText(m_context.Text("MSG_DELETE"));
-    using namespace TaskLogColumns;
-    gridTaskLog->SetCell(Name, 0, m_context.Text("MSG_TASK_NAME"));
-    gridTaskLog->SetCell(Duration, 0, m_context.Text("MSG_DURATION_TIME"));
-    gridTaskLog->SetCell(Start, 0, m_context.Text("MSG_START_TIME"));
-    gridTaskLog->SetCell(End, 0, m_context.Text("MSG_END_TIME"));
+    m_entries->SetHeader(TaskLogModel::Name, m_context.Text("MSG_TASK_NAME"));
+    m_entries->SetHeader(TaskLogModel::Duration, m_context.Text("MSG_DURATION_TIME"));
+    m_entries->SetHeader(TaskLogModel::Start, m_context.Text("MSG_START_TIME"));
+    m_entries->SetHeader(TaskLogModel::End, m_context.Text("MSG_END_TIME"));
 }

@@ -27,22 +27,14 @@ constexpr int kGridTop = 48;
 constexpr int kGridMargin = 9;
 constexpr int kGridHeight = 292;
 constexpr int kButtonHeight = 28;
-constexpr QSize kArrowButtonSize(20, 20);
-
-namespace Col {
-constexpr int Name = 0;
-constexpr int Up = 1;
-constexpr int Down = 2;
-constexpr int Code = 3;
-} // namespace Col
 
 } // namespace
 
-TOrderDlgBase::TOrderDlgBase(AppContext& context, const Grid& source, const Design& design, QWidget* parent)
+TOrderDlgBase::TOrderDlgBase(AppContext& context, QVector<NamedCode> names, const Design& design, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
-    , m_source(source)
     , m_design(design)
+    , m_names(std::move(names))
 {
     setObjectName(QLatin1String(design.objectName));
     SetDialogFont(this, 12);
@@ -52,18 +44,15 @@ TOrderDlgBase::TOrderDlgBase(AppContext& context, const Grid& source, const Desi
 
     m_grid = new Grid(this);
     m_grid->setObjectName(QLatin1String(design.gridName));
-    m_grid->SetColCount(4);
-    m_grid->SetHeaders({ design.nameHeader, QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Code") });
+    m_order = new OrderModel(design.nameHeader, UpArrowPicture(), DownArrowPicture(), this);
+    m_grid->setModel(m_order);
     m_grid->setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     m_grid->SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
     m_grid->SetSelectionColor(Theme::kSelection);
     m_grid->SetSelectedTextColor(Theme::kSelectedOrderText);
-    m_grid->SetStretchColumn(Col::Name);
-    m_grid->SetColumnWidth(Col::Up, Theme::Scaled(46));
-    m_grid->SetColumnWidth(Col::Down, Theme::Scaled(46));
-    m_grid->SetColumnAlignment(Col::Up, Qt::AlignHCenter);
-    m_grid->SetColumnAlignment(Col::Down, Qt::AlignHCenter);
-    m_grid->HideColumn(Col::Code);
+    m_grid->SetStretchColumn(OrderModel::Name);
+    m_grid->setColumnWidth(OrderModel::Up, Theme::Scaled(46));
+    m_grid->setColumnWidth(OrderModel::Down, Theme::Scaled(46));
     m_grid->setFixedSize(kWidth - 2 * kGridMargin, kGridHeight);
 
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Apply"));
@@ -116,9 +105,9 @@ void TOrderDlgBase::ApplyLanguage()
         return;
     setWindowTitle(m_context.Text(m_design.captionKey));
     panTitle->setText(m_context.Text(m_design.captionKey));
-    m_grid->SetCell(Col::Name, 0, m_context.Text(m_design.nameHeaderKey));
-    m_grid->SetCell(Col::Up, 0, m_context.Text("MSG_UP"));
-    m_grid->SetCell(Col::Down, 0, m_context.Text("MSG_DOWN"));
+    m_order->SetHeader(OrderModel::Name, m_context.Text(m_design.nameHeaderKey));
+    m_order->SetHeader(OrderModel::Up, m_context.Text("MSG_UP"));
+    m_order->SetHeader(OrderModel::Down, m_context.Text("MSG_DOWN"));
     btApply->setText(m_context.Text("MSG_APPLY"));
     btClose->setText(m_context.Text("MSG_CANCEL"));
 }
@@ -133,18 +122,7 @@ void TOrderDlgBase::showEvent(QShowEvent* event)
 
 void TOrderDlgBase::FormShow()
 {
-    const QIcon up = UpArrowPicture();
-    const QIcon down = DownArrowPicture();
-    m_grid->ClearToHeader();
-    for (int sourceRow = 1; sourceRow < m_source.RowCount(); ++sourceRow) {
-        const int row = m_grid->AppendRow();
-        m_grid->SetCell(Col::Name, row, m_source.Cell(m_design.sourceNameCol, sourceRow));
-        m_grid->SetPictureButton(Col::Up, row, up, kArrowButtonSize);
-        m_grid->SetPictureButton(Col::Down, row, down, kArrowButtonSize);
-        const int code = m_design.codeOfRecord(m_source.Model().RowData(sourceRow));
-        m_grid->Model().SetRowData(row, code);
-        m_grid->SetCell(Col::Code, row, QString::number(code));
-    }
+    m_order->SetNames(m_names);
 }
 
 void TOrderDlgBase::keyPressEvent(QKeyEvent* event)
@@ -158,24 +136,20 @@ void TOrderDlgBase::keyPressEvent(QKeyEvent* event)
 
 void TOrderDlgBase::MoveRowByButton(int col, int row)
 {
-    const int lastRow = m_grid->RowCount() - 1;
     int target = row;
-    if (col == Col::Up && row > 1)
+    if (col == OrderModel::Up && row > 0)
         target = row - 1;
-    else if (col == Col::Down && row < lastRow)
+    else if (col == OrderModel::Down && row < m_order->rowCount() - 1)
         target = row + 1;
-    if (target == row)
+    if (target == row || !m_order->Move(row, target))
         return;
-    m_grid->MoveRow(row, target);
     m_grid->ScrollToRow(target);
-    m_grid->SelectRow(target);
+    m_grid->SelectRowOrNone(target);
 }
 
 void TOrderDlgBase::btApplyClick()
 {
-    QVector<int> codes;
-    for (int row = 1; row < m_grid->RowCount(); ++row)
-        codes.append(m_grid->Model().Row<int>(row));
+    const QVector<int> codes = m_order->CodesInOrder();
     const bool written = Guarded([&] { WriteSortOrders(codes); });
     if (written)
         accept();

@@ -3,10 +3,13 @@
 
 #pragma once
 
+#include "ui/models/OrderModel.h"
+
 #include <QDialog>
 
 struct AppContext;
 class Grid;
+class OrderModel;
 class QLabel;
 class QPushButton;
 
@@ -27,16 +30,15 @@ public:
         const char* captionKey;
         QString nameHeader;
         const char* nameHeaderKey;
-        int sourceNameCol; // where the panel's grid shows the name
-        int (*codeOfRecord)(const QVariant& record); // the code in a panel row's record
         int clientHeight;
         int buttonsTop;
     };
 
 protected:
-    TOrderDlgBase(AppContext& context, const Grid& source, const Design& design, QWidget* parent);
+    // The names in the order the panel shows them.
+    TOrderDlgBase(AppContext& context, QVector<NamedCode> names, const Design& design, QWidget* parent);
 
-    // Column 1 moves the row up, column 2 down; a row already at that end stays.
+    // The Up column moves the row (counted from 0) up, Down down; a row already at that end stays.
     void MoveRowByButton(int col, int row);
     // Stores the codes' order as 1, 2, 3 ... all or nothing.
     virtual void WriteSortOrders(const QVector<int>& codesInOrder) = 0;
@@ -53,7 +55,8 @@ private:
     void ApplyLanguage();
     void FormShow();
 
-    const Grid& m_source;
+    QVector<NamedCode> m_names;
+    OrderModel* m_order = nullptr;
     Design m_design;
     QLabel* panTitle = nullptr;
     QPushButton* btApply = nullptr;

@@ -9,37 +9,40 @@
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/widgets/ErrorReport.h"
 
-namespace {
-
-bool IsTaskRow(const Grid& grid, int row)
+void TfrmTaskList::FollowTiming()
 {
-    return row >= 1 && row < grid.RowCount();
+    if (!m_context.Timing)
+        return;
+    connect(m_context.Timing, &TimingSession::Started, this, &TfrmTaskList::ShowStartedTask);
+    connect(m_context.Timing, &TimingSession::Stopped, this, &TfrmTaskList::AddRunningTimeToRow);
 }
-
-} // namespace
 
 void TfrmTaskList::gridTaskListButtonClick(int col, int row)
 {
-    if (col == TaskCol::Start && IsTaskRow(*gridTaskList, row))
+    ActOnTaskCell(col, row - 1);
+}
+
+void TfrmTaskList::ActOnTaskCell(int col, int row)
+{
+    if (col == TaskListModel::Start && row >= 0 && row < m_tasks->rowCount())
         Guarded([&] { StartTaskAtRow(row); });
-    else if (col == TaskCol::Stop)
+    else if (col == TaskListModel::Stop)
         Guarded([&] { StopRunningTask(); });
 }
 
 void TfrmTaskList::StartOrStopAtRow(int row)
 {
-    const TimingSession& timing = *m_context.Timing;
-    const bool timed = timing.TimerRunning() && timing.RunningTask().TaskCode == LineAt(row).task.code;
-    gridTaskListButtonClick(timed ? TaskCol::Stop : TaskCol::Start, row);
+    const bool timed = m_context.Timing->IsTiming(m_tasks->RowAt(row).task.code);
+    ActOnTaskCell(timed ? TaskListModel::Stop : TaskListModel::Start, row);
 }
 
 void TfrmTaskList::StartTaskAtRow(int row)
 {
-    const TaskLine line = LineAt(row);
-    m_context.Timing->Start({ line.task.code, line.task.categoryCode, line.task.name });
+    const TaskRow& task = m_tasks->RowAt(row).task;
+    m_context.Timing->Start({ task.code, task.categoryCode, task.name });
 }
 
 void TfrmTaskList::StopRunningTask()
@@ -49,28 +52,11 @@ void TfrmTaskList::StopRunningTask()
 
 void TfrmTaskList::ShowStartedTask(const TRunningTask& running)
 {
-    const int row = FindTaskRow(running.TaskCode);
-    gridTaskList->SelectRow(row);
-    // The running colours show at once rather than with the first tick a second later.
-    ShowDurations(row, 0);
-}
-
-void TfrmTaskList::ShowRunningTime(qint64 elapsedMs)
-{
-    const int taskCode = m_context.Timing->RunningTask().TaskCode;
-    if (!ShowRunningBarOnly(taskCode, elapsedMs))
-        ShowDurations(FindTaskRow(taskCode), elapsedMs);
+    m_tasks->ShowRunning(running.TaskCode);
+    gridTaskList->SelectRowOrNone(m_tasks->RowOfTask(running.TaskCode));
 }
 
 void TfrmTaskList::AddRunningTimeToRow(const TRunningTask& stopped, const QDateTime& end)
 {
-    const int row = FindTaskRow(stopped.TaskCode);
-    if (row >= 1) {
-        TaskLine line = LineAt(row);
-        line.dayMs = line.dayMs / 1000 * 1000 + ElapsedMs(stopped.StartTime, end) / 1000 * 1000;
-        gridTaskList->Model().SetRowData(row, QVariant::fromValue(line));
-        gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(line.dayMs / 1000));
-    }
-    // The stopped row leaves the running colours at once rather than at the next refill.
-    ShowDurations(0, 0);
+    m_tasks->AddStoppedRun(stopped.TaskCode, ElapsedMs(stopped.StartTime, end));
 }

@@ -6,7 +6,6 @@
 #include "core/AppContext.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ TOrderDlgBase::Design CategoryDesign()
     design.captionKey = "MSG_CHANGE_PROJECT_ORDER";
     design.nameHeader = QStringLiteral("Project Name");
     design.nameHeaderKey = "MSG_PROJECT_NAME";
-    design.sourceNameCol = CategoryCol::Name;
-    design.codeOfRecord = [](const QVariant& record) { return record.value<CategoryRow>().code; };
     design.clientHeight = 408;
     design.buttonsTop = 370;
     return design;
@@ -28,16 +25,17 @@ TOrderDlgBase::Design CategoryDesign()
 
 } // namespace
 
-TfrmCategorySortDlg::TfrmCategorySortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent)
-    : TOrderDlgBase(context, panelGrid, CategoryDesign(), parent)
+TfrmCategorySortDlg::TfrmCategorySortDlg(AppContext& context, QVector<NamedCode> names, QWidget* parent)
+    : TOrderDlgBase(context, std::move(names), CategoryDesign(), parent)
     , gridCategory(m_grid)
 {
-    connect(gridCategory, &Grid::ButtonClicked, this, &TfrmCategorySortDlg::gridCategoryButtonClick);
+    connect(gridCategory, &Grid::ButtonClicked, this,
+        [this](const QModelIndex& index) { MoveRowByButton(index.column(), index.row()); });
 }
 
 void TfrmCategorySortDlg::gridCategoryButtonClick(int col, int row)
 {
-    MoveRowByButton(col, row);
+    MoveRowByButton(col, row - 1);
 }
 
 void TfrmCategorySortDlg::WriteSortOrders(const QVector<int>& codesInOrder)

@@ -9,8 +9,8 @@
 class TfrmCategorySortDlg : public TOrderDlgBase {
     Q_OBJECT
 public:
-    // The rows come from the panel's project grid, in the order it shows them.
-    TfrmCategorySortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent);
+    // The names in the order the panel shows them.
+    TfrmCategorySortDlg(AppContext& context, QVector<NamedCode> names, QWidget* parent);
 
     void gridCategoryButtonClick(int col, int row);
 

@@ -8,14 +8,13 @@
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/DbTime.h"
-#include "core/store/TaskFilter.h"
 #include "core/store/uDataBase.h"
-#include "core/tracking/Durations.h"
-#include "core/tracking/RunningTask.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridKeys.h"
+#include "ui/grid/PanelGrid.h"
+#include "ui/models/ProjectModel.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/ArrowPictures.h"
-#include "ui/tasks/TaskListColumns.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
 
@@ -27,13 +26,6 @@
 namespace {
 
 constexpr int kCategoryAreaHeight = 163;
-constexpr QSize kStartButtonSize(41, 20);
-constexpr QSize kStopButtonSize(37, 20);
-
-BarColors RunningBarColors()
-{
-    return { Theme::kRunning, Theme::kPaper, Theme::kPaper, Theme::kRunning };
-}
 
 QWidget* MakeArea(QWidget* parent)
 {
@@ -49,6 +41,8 @@ QWidget* MakeArea(QWidget* parent)
 TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
+    , m_projects(new ProjectModel(this))
+    , m_tasks(new TaskListModel(this))
 {
     setObjectName(QStringLiteral("frmTaskList"));
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -69,6 +63,7 @@ TfrmTaskList::TfrmTaskList(AppContext& context, QWidget* parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(splitter);
     ConnectHandlers();
+    FollowTiming();
     BindKeys();
     UpdateCategoryButtons();
     UpdateTaskButtons();
@@ -83,14 +78,10 @@ void TfrmTaskList::BuildCategoryArea(QWidget* area)
     btCategorySort = panCategory->AddEndButton("btCategorySort", SortOrderPicture(), QStringLiteral("Sort Order"));
 
     gridCategory = new Grid(area);
-    SetUpPanelGrid(*gridCategory, "gridCategory",
-        { QStringLiteral("S"), QStringLiteral("Project Name"), QStringLiteral("Code"), QStringLiteral("FontColor") });
-    gridCategory->SetColumnWidth(CategoryCol::Tick, Theme::Scaled(20));
-    gridCategory->SetStretchColumn(CategoryCol::Name);
-    for (int col = 0; col < CategoryCol::Count; ++col)
-        gridCategory->SetColumnAlignment(col, gridCategoryGetAlignment(col));
-    gridCategory->HideColumn(CategoryCol::Code);
-    gridCategory->HideColumn(CategoryCol::FontColor);
+    SetUpPanelGrid(*gridCategory, "gridCategory");
+    gridCategory->setModel(m_projects);
+    gridCategory->setColumnWidth(ProjectModel::Tick, Theme::Scaled(20));
+    gridCategory->SetStretchColumn(ProjectModel::Name);
 
     area->layout()->addWidget(panCategory);
     area->layout()->addWidget(gridCategory);
@@ -105,32 +96,15 @@ void TfrmTaskList::BuildTaskListArea(QWidget* area)
     btTaskListSort = panTaskList->AddEndButton("btTaskListSort", SortOrderPicture(), QStringLiteral("Sort Order"));
 
     gridTaskList = new Grid(area);
-    SetUpPanelGrid(*gridTaskList, "gridTaskList",
-        { QStringLiteral("Task Name"), QStringLiteral("Start"), QStringLiteral("Stop"),
-            QStringLiteral("Total Duration"), QStringLiteral("Code"), QStringLiteral("ProjectCode"),
-            QStringLiteral("DurationTime") });
-    gridTaskList->SetStretchColumn(TaskCol::Name);
-    gridTaskList->SetColumnWidth(TaskCol::Start, Theme::Scaled(55));
-    gridTaskList->SetColumnWidth(TaskCol::Stop, Theme::Scaled(42));
-    gridTaskList->SetColumnWidth(TaskCol::Total, Theme::Scaled(117));
-    for (int col = 0; col < TaskCol::Count; ++col)
-        gridTaskList->SetColumnAlignment(col, gridTaskListGetAlignment(col));
-    for (int col : { TaskCol::Code, TaskCol::CategoryCode, TaskCol::DurationTime })
-        gridTaskList->HideColumn(col);
+    SetUpPanelGrid(*gridTaskList, "gridTaskList");
+    gridTaskList->setModel(m_tasks);
+    gridTaskList->SetStretchColumn(TaskListModel::Name);
+    gridTaskList->setColumnWidth(TaskListModel::Start, Theme::Scaled(55));
+    gridTaskList->setColumnWidth(TaskListModel::Stop, Theme::Scaled(42));
+    gridTaskList->setColumnWidth(TaskListModel::Total, Theme::Scaled(117));
 
     area->layout()->addWidget(panTaskList);
     area->layout()->addWidget(gridTaskList);
-}
-
-Qt::Alignment TfrmTaskList::gridCategoryGetAlignment(int col)
-{
-    return col == CategoryCol::Tick ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
-Qt::Alignment TfrmTaskList::gridTaskListGetAlignment(int col)
-{
-    const bool centred = col == TaskCol::Start || col == TaskCol::Stop || col == TaskCol::Total;
-    return centred ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 void TfrmTaskList::ConnectHandlers()
@@ -143,10 +117,12 @@ void TfrmTaskList::ConnectHandlers()
     connect(btEditTaskList, &QPushButton::clicked, this, &TfrmTaskList::btEditTaskListClick);
     connect(btDeleteTaskList, &QPushButton::clicked, this, &TfrmTaskList::btDeleteTaskListClick);
     connect(btTaskListSort, &QToolButton::clicked, this, &TfrmTaskList::btTaskListSortClick);
-    connect(gridCategory, &Grid::CheckBoxClicked, this, &TfrmTaskList::gridCategoryCheckBoxClick);
-    connect(gridCategory, &Grid::DoubleClicked, this, &TfrmTaskList::gridCategoryDblClick);
-    connect(gridTaskList, &Grid::ButtonClicked, this, &TfrmTaskList::gridTaskListButtonClick);
-    connect(gridTaskList, &Grid::DoubleClicked, this, &TfrmTaskList::gridTaskListDblClick);
+    connect(gridCategory, &Grid::CheckBoxClicked, this,
+        [this](const QModelIndex& index, bool checked) { TickChanged(index.row(), checked); });
+    connect(gridCategory, &Grid::DoubleClicked, this, &TfrmTaskList::btEditCategoryClick);
+    connect(gridTaskList, &Grid::ButtonClicked, this,
+        [this](const QModelIndex& index) { ActOnTaskCell(index.column(), index.row()); });
+    connect(gridTaskList, &Grid::DoubleClicked, this, &TfrmTaskList::btEditTaskListClick);
     connect(gridCategory, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
     connect(gridTaskList, &Grid::SelectedRowChanged, this, &TfrmTaskList::EmitTaskChoice);
 }
@@ -161,9 +137,9 @@ void TfrmTaskList::BindKeys()
 
 void TfrmTaskList::ToggleCategoryTick(int row)
 {
-    const bool checked = !gridCategory->CheckBoxState(CategoryCol::Tick, row);
-    gridCategory->SetCheckBox(CategoryCol::Tick, row, checked);
-    gridCategoryCheckBoxClick(CategoryCol::Tick, row, checked);
+    const bool ticked = !m_projects->RowAt(row).selected;
+    m_projects->SetTicked(row, ticked);
+    TickChanged(row, ticked);
 }
 
 void TfrmTaskList::RefreshAll()
@@ -185,11 +161,12 @@ void TfrmTaskList::ApplyLanguage()
         edit->setText(m_context.Text("MSG_EDIT"));
     for (QPushButton* del : { btDeleteCategory, btDeleteTaskList })
         del->setText(m_context.Text("MSG_DELETE"));
-    gridCategory->SetCell(CategoryCol::Name, 0, m_context.Text("MSG_PROJECT_NAME"));
-    gridTaskList->SetCell(TaskCol::Name, 0, m_context.Text("MSG_TASK_NAME"));
-    gridTaskList->SetCell(TaskCol::Start, 0, m_context.Text("MSG_START"));
-    gridTaskList->SetCell(TaskCol::Stop, 0, m_context.Text("MSG_STOP"));
-    gridTaskList->SetCell(TaskCol::Total, 0, m_context.Text("MSG_TOTAL_DURATION_TIME"));
+    m_projects->SetHeader(ProjectModel::Name, m_context.Text("MSG_PROJECT_NAME"));
+    m_tasks->SetHeader(TaskListModel::Name, m_context.Text("MSG_TASK_NAME"));
+    m_tasks->SetHeader(TaskListModel::Start, m_context.Text("MSG_START"));
+    m_tasks->SetHeader(TaskListModel::Stop, m_context.Text("MSG_STOP"));
+    m_tasks->SetHeader(TaskListModel::Total, m_context.Text("MSG_TOTAL_DURATION_TIME"));
+    m_tasks->SetButtonCaptions(m_context.Text("MSG_START"), m_context.Text("MSG_STOP"));
     btCategorySort->setToolTip(m_context.Text("MSG_SORT_ORDER"));
     btTaskListSort->setToolTip(m_context.Text("MSG_SORT_ORDER"));
 }
@@ -197,131 +174,39 @@ void TfrmTaskList::ApplyLanguage()
 void TfrmTaskList::LoadCategories()
 {
     const QVector<CategoryRow> categories = m_context.DataBase->CategoriesBySortOrder();
-    const auto codeOf = [this](int row) { return CategoryAt(row).code; };
+    const auto codeOf = [this](int row) { return m_projects->RowAt(row).code; };
     const SelectionMemo selection = RememberSelection(*gridCategory, codeOf);
-    gridCategory->ClearToHeader();
-    for (const CategoryRow& category : categories)
-        AppendCategoryRow(category);
+    m_projects->SetProjects(categories);
     RestoreSelection(*gridCategory, codeOf, selection);
     UpdateCategoryButtons();
     EmitTaskChoice();
 }
 
-void TfrmTaskList::AppendCategoryRow(const CategoryRow& category)
-{
-    const int row = gridCategory->AppendRow();
-    gridCategory->Model().SetRowData(row, QVariant::fromValue(category));
-    gridCategory->SetCheckBox(CategoryCol::Tick, row, category.selected);
-    gridCategory->SetCell(CategoryCol::Name, row, category.name);
-    gridCategory->SetFontColor(CategoryCol::Name, row, ColorFromText(category.fontColor));
-    gridCategory->SetCell(CategoryCol::Code, row, QString::number(category.code));
-    gridCategory->SetCell(CategoryCol::FontColor, row, category.fontColor);
-}
-
-CategoryRow TfrmTaskList::CategoryAt(int row) const
-{
-    return gridCategory->Model().Row<CategoryRow>(row);
-}
-
-TaskLine TfrmTaskList::LineAt(int row) const
-{
-    return gridTaskList->Model().Row<TaskLine>(row);
-}
-
 void TfrmTaskList::RefreshTasks()
 {
     // Everything is read before the grid is touched, so that a failing read leaves it as it was.
-    const QVector<TaskLine> lines = ReadTaskLines(m_context.DataBase->TasksOfTickedCategories(TickedCategoryCodes()));
-    const auto codeOf = [this](int row) { return LineAt(row).task.code; };
-    const SelectionMemo selection = RememberSelection(*gridTaskList, codeOf);
-    gridTaskList->ClearToHeader();
-    for (const TaskLine& line : lines)
-        AppendTaskRow(line);
-    RestoreSelection(*gridTaskList, codeOf, selection);
-    UpdateTaskButtons();
-    ShowDurations(0, 0);
-    EmitTaskChoice();
-}
-
-QVector<TaskLine> TfrmTaskList::ReadTaskLines(const QVector<TaskRow>& tasks) const
-{
     // The day's totals are those of the date of this refill, until the next one.
+    TVelorinDataBase& store = *m_context.DataBase;
+    const QVector<TaskRow> tasks = store.TasksOfTickedCategories(m_projects->TickedCodes());
     const QDate today = Clock::Now().date();
-    const QDateTime first = DbTime::DayStart(today);
-    const QDateTime last = DbTime::DayLastSecond(today);
-    const QHash<int, QString> colors = m_context.DataBase->CategoryFontColors();
-    const QHash<int, qint64> durations = m_context.DataBase->TaskDurations(first, last);
+    const QHash<int, QString> colors = store.CategoryFontColors();
+    const QHash<int, qint64> durations = store.TaskDurations(DbTime::DayStart(today), DbTime::DayLastSecond(today));
     QVector<TaskLine> lines;
     lines.reserve(tasks.size());
     for (const TaskRow& task : tasks)
-        lines.append({ task, colors.value(task.categoryCode), durations.value(task.code) });
-    return lines;
+        lines.append({ task, ColorFromText(colors.value(task.categoryCode)), durations.value(task.code) });
+
+    const auto codeOf = [this](int row) { return m_tasks->RowAt(row).task.code; };
+    const SelectionMemo selection = RememberSelection(*gridTaskList, codeOf);
+    m_tasks->SetLines(std::move(lines));
+    RestoreSelection(*gridTaskList, codeOf, selection);
+    UpdateTaskButtons();
+    EmitTaskChoice();
 }
 
-void TfrmTaskList::AppendTaskRow(const TaskLine& line)
+void TfrmTaskList::ShowRunningTime(qint64 elapsedMs)
 {
-    const int row = gridTaskList->AppendRow();
-    gridTaskList->Model().SetRowData(row, QVariant::fromValue(line));
-    gridTaskList->SetCell(TaskCol::Name, row, line.task.name);
-    gridTaskList->SetFontColor(TaskCol::Name, row, ColorFromText(line.colorText));
-    gridTaskList->SetButton(
-        TaskCol::Start, row, m_context.TextOr("MSG_START", QStringLiteral("Start")), kStartButtonSize);
-    gridTaskList->SetButton(TaskCol::Stop, row, m_context.TextOr("MSG_STOP", QStringLiteral("Stop")), kStopButtonSize);
-    gridTaskList->SetBar(TaskCol::Total, row, 0, DurationText(line.dayMs));
-    gridTaskList->SetCell(TaskCol::Code, row, QString::number(line.task.code));
-    gridTaskList->SetCell(TaskCol::CategoryCode, row, QString::number(line.task.categoryCode));
-    gridTaskList->SetCell(TaskCol::DurationTime, row, QString::number(line.dayMs / 1000));
-}
-
-QVector<int> TfrmTaskList::TickedCategoryCodes() const
-{
-    QVector<int> codes;
-    for (int row = 1; row < gridCategory->RowCount(); ++row) {
-        if (gridCategory->CheckBoxState(CategoryCol::Tick, row))
-            codes.append(CategoryAt(row).code);
-    }
-    return codes;
-}
-
-QString TfrmTaskList::BuildTaskFilter() const
-{
-    return TaskFilterText(TickedCategoryCodes());
-}
-
-int TfrmTaskList::FindTaskRow(int taskCode) const
-{
-    return gridTaskList->Model().FindRowWhere<TaskLine>(
-        [&](const TaskLine& line) { return line.task.code == taskCode; });
-}
-
-void TfrmTaskList::ShowDurations(int runningRow, qint64 runningMs)
-{
-    const int rowCount = gridTaskList->RowCount();
-    QVector<qint64> values(rowCount, 0);
-    LongestBars shown(runningRow, rowCount);
-    for (int row = 1; row < rowCount; ++row) {
-        // The stored total counts whole seconds, as its hidden cell shows it.
-        const qint64 stored = LineAt(row).dayMs / 1000 * 1000;
-        values[row] = stored + (row == runningRow ? runningMs : 0);
-        shown.Add(values[row], row == runningRow, stored);
-    }
-    for (int row = 1; row < rowCount; ++row) {
-        const BarColors colors = row == runningRow ? RunningBarColors() : BarColors{};
-        gridTaskList->SetBar(
-            TaskCol::Total, row, BarPercent(values[row], shown.LongestMs()), DurationText(values[row]), colors);
-    }
-    m_shownBars = shown;
-}
-
-bool TfrmTaskList::ShowRunningBarOnly(int taskCode, qint64 elapsedMs)
-{
-    const std::optional<qint64> total = m_shownBars.RunningOnly(gridTaskList->RowCount(), elapsedMs);
-    const int row = m_shownBars.RunningRow();
-    if (!total || LineAt(row).task.code != taskCode)
-        return false;
-    gridTaskList->SetBar(
-        TaskCol::Total, row, BarPercent(*total, m_shownBars.LongestMs()), DurationText(*total), RunningBarColors());
-    return true;
+    m_tasks->SetRunningElapsed(elapsedMs);
 }
 
 int TfrmTaskList::SelectedCategoryRow() const
@@ -336,7 +221,7 @@ int TfrmTaskList::SelectedTaskRow() const
 
 void TfrmTaskList::UpdateCategoryButtons()
 {
-    const bool anyCategory = gridCategory->RowCount() > 1;
+    const bool anyCategory = m_projects->rowCount() > 0;
     btEditCategory->setEnabled(anyCategory);
     btDeleteCategory->setEnabled(anyCategory);
     btAddTaskList->setEnabled(anyCategory);
@@ -344,8 +229,8 @@ void TfrmTaskList::UpdateCategoryButtons()
 
 void TfrmTaskList::UpdateTaskButtons()
 {
-    const bool anyTask = gridTaskList->RowCount() > 1;
-    btAddTaskList->setEnabled(gridCategory->RowCount() > 1);
+    const bool anyTask = m_tasks->rowCount() > 0;
+    btAddTaskList->setEnabled(m_projects->rowCount() > 0);
     btEditTaskList->setEnabled(anyTask);
     btDeleteTaskList->setEnabled(anyTask);
 }
@@ -353,17 +238,17 @@ void TfrmTaskList::UpdateTaskButtons()
 TaskChoice TfrmTaskList::CurrentChoice() const
 {
     TaskChoice choice;
-    choice.HasProjectAndTask = gridCategory->RowCount() > 1 && gridTaskList->RowCount() > 1;
+    choice.HasProjectAndTask = m_projects->rowCount() > 0 && m_tasks->rowCount() > 0;
     const int taskRow = SelectedTaskRow();
     const int categoryRow = SelectedCategoryRow();
     // The selected task brings its own project: the selected project may be another one, as
     // after a start, which selects the task's row only.
-    if (taskRow >= 1) {
-        const TaskLine line = LineAt(taskRow);
-        choice.TaskCode = line.task.code;
-        choice.CategoryCode = line.task.categoryCode;
-    } else if (categoryRow >= 1) {
-        choice.CategoryCode = CategoryAt(categoryRow).code;
+    if (taskRow >= 0) {
+        const TaskRow& task = m_tasks->RowAt(taskRow).task;
+        choice.TaskCode = task.code;
+        choice.CategoryCode = task.categoryCode;
+    } else if (categoryRow >= 0) {
+        choice.CategoryCode = m_projects->RowAt(categoryRow).code;
     }
     return choice;
 }

@@ -4,56 +4,45 @@
 #pragma once
 
 #include "core/tracking/TaskChoice.h"
-#include "ui/grid/LongestBars.h"
 
 #include <QDateTime>
-#include <QVector>
 #include <QWidget>
 
 struct AppContext;
-struct CategoryRow;
-struct TaskLine;
 struct TRunningTask;
 class Grid;
-class QLabel;
+class ProjectModel;
+class QModelIndex;
 class QPushButton;
 class QToolButton;
+class TaskListModel;
 class TitleBar;
-struct TaskRow;
 
 // The project and task panel on the left of the main window: the projects with their tick boxes
 // above, the tasks of the ticked projects below, each with Start and Stop cells and the day's
-// total drawn as a bar against the largest.
+// total drawn as a bar against the largest. It follows the timing session: a started task's row
+// is selected and runs, a stopped run joins its day total.
 class TfrmTaskList : public QWidget {
     Q_OBJECT
 public:
     TfrmTaskList(AppContext& context, QWidget* parent);
 
+    // The listed tasks, for the stopwatch's and the tray's task menus.
+    const TaskListModel& Tasks() const { return *m_tasks; }
+
     void RefreshAll();
     void ApplyLanguage();
     void LoadCategories();
     void RefreshTasks();
-    // The tail of the task query for the ticked projects.
-    QString BuildTaskFilter() const;
-    // The first task row whose code is taskCode, or -1.
-    int FindTaskRow(int taskCode) const;
-    // Redraws every bar; the running row (0 or -1 for none) counts runningMs on top of its total.
-    void ShowDurations(int runningRow, qint64 runningMs);
-    // Folds a stopped run, from its start to its stored end, into its row's day total.
-    void AddRunningTimeToRow(const TRunningTask& stopped, const QDateTime& end);
-    // The timing session's news: a started task's row is selected and drawn running; every
-    // tick redraws the bars with the running time.
-    void ShowStartedTask(const TRunningTask& running);
+    // The tick: the running task's total grows.
     void ShowRunningTime(qint64 elapsedMs);
+    // Rows as the models count them, from 0; -1 for none.
     int SelectedCategoryRow() const;
     int SelectedTaskRow() const;
 
-    // Timing: start, switch or stop from a Start (column 1) or Stop (column 2) cell of a row,
-    // through the timing session; a failure is reported.
+    // A click on a Start or Stop cell, with rows counted from 1.
     void gridTaskListButtonClick(int col, int row);
-    void StartTaskAtRow(int row);
-    void StopRunningTask();
-    // Space or Enter on a task row: its Stop cell while its task is timed, else its Start cell.
+    // Space or Enter on a task row: stops its task while it is timed, else starts it.
     void StartOrStopAtRow(int row);
 
     // The selected task and project, for the history's Add.
@@ -67,6 +56,7 @@ public:
     void btEditTaskListClick();
     void btDeleteTaskListClick();
     void btTaskListSortClick();
+    // A click on a project's tick box, with rows counted from 1.
     void gridCategoryCheckBoxClick(int col, int row, bool checked);
 
 signals:
@@ -74,7 +64,6 @@ signals:
     void TaskChoiceChanged(const TaskChoice& choice);
 
 public:
-    // Read by the order dialogs, the stopwatch and the tray menu.
     Grid* gridCategory = nullptr;
     Grid* gridTaskList = nullptr;
 
@@ -82,28 +71,26 @@ private:
     void BuildCategoryArea(QWidget* area);
     void BuildTaskListArea(QWidget* area);
     void ConnectHandlers();
+    void FollowTiming();
     void BindKeys();
     void ToggleCategoryTick(int row);
-    static Qt::Alignment gridCategoryGetAlignment(int col);
-    static Qt::Alignment gridTaskListGetAlignment(int col);
 
-    QVector<int> TickedCategoryCodes() const;
-    QVector<TaskLine> ReadTaskLines(const QVector<TaskRow>& tasks) const;
-    void AppendTaskRow(const TaskLine& line);
-    void AppendCategoryRow(const CategoryRow& category);
-    TaskLine LineAt(int row) const;
-    CategoryRow CategoryAt(int row) const;
-    bool ShowRunningBarOnly(int taskCode, qint64 elapsedMs);
+    // Timing through the timing session; a failure is reported.
+    void ActOnTaskCell(int col, int row);
+    void StartTaskAtRow(int row);
+    void StopRunningTask();
+    void ShowStartedTask(const TRunningTask& running);
+    void AddRunningTimeToRow(const TRunningTask& stopped, const QDateTime& end);
+
+    void TickChanged(int row, bool ticked);
     void EmitTaskChoice();
     void UpdateCategoryButtons();
     void UpdateTaskButtons();
-
-    void gridCategoryDblClick();
-    void gridTaskListDblClick();
     bool AskToDelete(const QString& name, const char* questionKey);
 
     AppContext& m_context;
-    LongestBars m_shownBars; // as the last ShowDurations drew them
+    ProjectModel* m_projects = nullptr;
+    TaskListModel* m_tasks = nullptr;
     TitleBar* panCategory = nullptr;
     QPushButton* btAddCategory = nullptr;
     QPushButton* btEditCategory = nullptr;

@@ -10,7 +10,8 @@
 #include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "ui/models/ProjectModel.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/uCategoryDlg.h"
 #include "ui/tasks/uCategorySortDlg.h"
 #include "ui/tasks/uTaskListDlg.h"
@@ -24,12 +25,28 @@ namespace {
 template <class CodeOf> void SelectNewestRow(Grid& grid, CodeOf codeOf)
 {
     int newest = -1;
-    for (int row = 1; row < grid.RowCount(); ++row) {
+    for (int row = 0; row < grid.model()->rowCount(); ++row) {
         if (newest < 0 || codeOf(row) > codeOf(newest))
             newest = row;
     }
-    if (newest > 0)
-        grid.SelectRow(newest);
+    if (newest >= 0)
+        grid.SelectRowOrNone(newest);
+}
+
+QVector<NamedCode> ProjectNames(const ProjectModel& projects)
+{
+    QVector<NamedCode> names;
+    for (const CategoryRow& project : projects.Rows())
+        names.append({ project.code, project.name });
+    return names;
+}
+
+QVector<NamedCode> TaskNames(const TaskListModel& tasks)
+{
+    QVector<NamedCode> names;
+    for (const TaskLine& line : tasks.Rows())
+        names.append({ line.task.code, line.task.name });
+    return names;
 }
 
 } // namespace
@@ -44,18 +61,18 @@ void TfrmTaskList::btAddCategoryClick()
     // Selected, so that the next Add of a task goes under it.
     Guarded([this] {
         LoadCategories();
-        SelectNewestRow(*gridCategory, [this](int row) { return CategoryAt(row).code; });
+        SelectNewestRow(*gridCategory, [this](int row) { return m_projects->RowAt(row).code; });
     });
 }
 
 void TfrmTaskList::btEditCategoryClick()
 {
     const int row = SelectedCategoryRow();
-    if (row < 1)
+    if (row < 0)
         return;
     TfrmCategoryDlg::Input input;
     input.Mode = TfrmCategoryDlg::ModifyMode;
-    const CategoryRow category = CategoryAt(row);
+    const CategoryRow category = m_projects->RowAt(row);
     input.CategoryName = category.name;
     input.CategoryCode = category.code;
     input.FontColorText = category.fontColor;
@@ -68,9 +85,9 @@ void TfrmTaskList::btEditCategoryClick()
 void TfrmTaskList::btDeleteCategoryClick()
 {
     const int row = SelectedCategoryRow();
-    if (row < 1)
+    if (row < 0)
         return;
-    const CategoryRow category = CategoryAt(row);
+    const CategoryRow category = m_projects->RowAt(row);
     if (!AskToDelete(category.name, "MSG_CONFIRM_DELETE_PROJECT"))
         return;
     Guarded([this, &category] {
@@ -82,9 +99,9 @@ void TfrmTaskList::btDeleteCategoryClick()
 
 void TfrmTaskList::btCategorySortClick()
 {
-    if (gridCategory->RowCount() < 2)
+    if (m_projects->rowCount() < 1)
         return;
-    TfrmCategorySortDlg dialog(m_context, *gridCategory, this);
+    TfrmCategorySortDlg dialog(m_context, ProjectNames(*m_projects), this);
     if (dialog.exec() == QDialog::Accepted)
         Guarded([this] { LoadCategories(); });
 }
@@ -92,17 +109,17 @@ void TfrmTaskList::btCategorySortClick()
 void TfrmTaskList::btAddTaskListClick()
 {
     const int row = SelectedCategoryRow();
-    if (row < 1)
+    if (row < 0)
         return;
     TfrmTaskListDlg::Input input;
     input.Mode = TfrmTaskListDlg::AddMode;
-    input.CategoryCode = CategoryAt(row).code;
+    input.CategoryCode = m_projects->RowAt(row).code;
     TfrmTaskListDlg dialog(m_context, input, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     Guarded([this] {
         RefreshTasks();
-        SelectNewestRow(*gridTaskList, [this](int row) { return LineAt(row).task.code; });
+        SelectNewestRow(*gridTaskList, [this](int row) { return m_tasks->RowAt(row).task.code; });
         m_context.Changes->NotifyTasks();
     });
 }
@@ -110,11 +127,11 @@ void TfrmTaskList::btAddTaskListClick()
 void TfrmTaskList::btEditTaskListClick()
 {
     const int row = SelectedTaskRow();
-    if (row < 1)
+    if (row < 0)
         return;
     TfrmTaskListDlg::Input input;
     input.Mode = TfrmTaskListDlg::ModifyMode;
-    const TaskLine line = LineAt(row);
+    const TaskLine line = m_tasks->RowAt(row);
     input.TaskCode = line.task.code;
     input.TaskName = line.task.name;
     input.CategoryCode = line.task.categoryCode;
@@ -130,9 +147,9 @@ void TfrmTaskList::btEditTaskListClick()
 void TfrmTaskList::btDeleteTaskListClick()
 {
     const int row = SelectedTaskRow();
-    if (row < 1)
+    if (row < 0)
         return;
-    const TaskLine line = LineAt(row);
+    const TaskLine line = m_tasks->RowAt(row);
     if (!AskToDelete(line.task.name, "MSG_CONFIRM_DELETE_TASK"))
         return;
     Guarded([this, &line] {
@@ -144,34 +161,30 @@ void TfrmTaskList::btDeleteTaskListClick()
 
 void TfrmTaskList::btTaskListSortClick()
 {
-    if (gridTaskList->RowCount() < 2)
+    if (m_tasks->rowCount() < 1)
         return;
-    TfrmTaskListSortDlg dialog(m_context, *gridTaskList, this);
+    TfrmTaskListSortDlg dialog(m_context, TaskNames(*m_tasks), this);
     if (dialog.exec() == QDialog::Accepted)
         Guarded([this] { RefreshTasks(); });
 }
 
 void TfrmTaskList::gridCategoryCheckBoxClick(int col, int row, bool checked)
 {
-    if (col != CategoryCol::Tick)
+    if (col != ProjectModel::Tick || row < 1 || row > m_projects->rowCount())
         return;
-    const QString code = QString::number(CategoryAt(row).code);
-    if (!Guarded([&] { m_context.DataBase->SetCategorySelected(code, checked); })) {
-        gridCategory->SetCheckBox(col, row, !checked); // the box shows what is stored
+    m_projects->SetTicked(row - 1, checked);
+    TickChanged(row - 1, checked);
+}
+
+void TfrmTaskList::TickChanged(int row, bool ticked)
+{
+    const QString code = QString::number(m_projects->RowAt(row).code);
+    if (!Guarded([&] { m_context.DataBase->SetCategorySelected(code, ticked); })) {
+        m_projects->SetTicked(row, !ticked); // the box shows what is stored
         return;
     }
     // The refill tells the history panel, whose Add needs a listed task.
     Guarded([this] { RefreshTasks(); });
-}
-
-void TfrmTaskList::gridCategoryDblClick()
-{
-    btEditCategoryClick();
-}
-
-void TfrmTaskList::gridTaskListDblClick()
-{
-    btEditTaskListClick();
 }
 
 bool TfrmTaskList::AskToDelete(const QString& name, const char* questionKey)

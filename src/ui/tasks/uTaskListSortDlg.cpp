@@ -6,7 +6,6 @@
 #include "core/AppContext.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ TOrderDlgBase::Design TaskListDesign()
     design.captionKey = "MSG_CHANGE_TASK_ORDER";
     design.nameHeader = QStringLiteral("Task Name");
     design.nameHeaderKey = "MSG_TASK_NAME";
-    design.sourceNameCol = TaskCol::Name;
-    design.codeOfRecord = [](const QVariant& record) { return record.value<TaskLine>().task.code; };
     design.clientHeight = 413;
     design.buttonsTop = 373;
     return design;
@@ -29,16 +26,17 @@ TOrderDlgBase::Design TaskListDesign()
 } // namespace
 
 // Only the listed tasks are renumbered; those of unticked projects keep their numbers.
-TfrmTaskListSortDlg::TfrmTaskListSortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent)
-    : TOrderDlgBase(context, panelGrid, TaskListDesign(), parent)
+TfrmTaskListSortDlg::TfrmTaskListSortDlg(AppContext& context, QVector<NamedCode> names, QWidget* parent)
+    : TOrderDlgBase(context, std::move(names), TaskListDesign(), parent)
     , gridTaskList(m_grid)
 {
-    connect(gridTaskList, &Grid::ButtonClicked, this, &TfrmTaskListSortDlg::gridTaskListButtonClick);
+    connect(gridTaskList, &Grid::ButtonClicked, this,
+        [this](const QModelIndex& index) { MoveRowByButton(index.column(), index.row()); });
 }
 
 void TfrmTaskListSortDlg::gridTaskListButtonClick(int col, int row)
 {
-    MoveRowByButton(col, row);
+    MoveRowByButton(col, row - 1);
 }
 
 void TfrmTaskListSortDlg::WriteSortOrders(const QVector<int>& codesInOrder)

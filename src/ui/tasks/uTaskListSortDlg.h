@@ -9,8 +9,8 @@
 class TfrmTaskListSortDlg : public TOrderDlgBase {
     Q_OBJECT
 public:
-    // The rows come from the panel's task grid, in the order it shows them.
-    TfrmTaskListSortDlg(AppContext& context, const Grid& panelGrid, QWidget* parent);
+    // The names in the order the panel shows them.
+    TfrmTaskListSortDlg(AppContext& context, QVector<NamedCode> names, QWidget* parent);
 
     void gridTaskListButtonClick(int col, int row);
 

@@ -3,8 +3,9 @@
 
 #include "ui/tracking/TaskMenu.h"
 
-#include "ui/grid/Grid.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "core/tracking/TimingSession.h"
+#include "ui/models/TaskListModel.h"
+#include "ui/widgets/ErrorReport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,11 +23,11 @@ QString MenuText(QString text)
 } // namespace
 
 QList<QAction*> InsertTaskItems(
-    QMenu& menu, QAction* before, QActionGroup& group, const Grid& taskGrid, int runningTaskCode)
+    QMenu& menu, QAction* before, QActionGroup& group, const TaskListModel& tasks, int runningTaskCode)
 {
     QList<QAction*> items;
-    for (int row = 1; row < taskGrid.RowCount(); ++row) {
-        const TaskRow task = taskGrid.Model().Row<TaskLine>(row).task;
+    for (const TaskLine& line : tasks.Rows()) {
+        const TaskRow& task = line.task;
         auto* item = new QAction(MenuText(task.name), &menu);
         item->setData(task.code);
         item->setProperty(kTaskName, task.name);
@@ -47,4 +48,13 @@ int TaskItemCode(const QAction& item)
 QString TaskItemName(const QAction& item)
 {
     return item.property(kTaskName).toString();
+}
+
+bool StartListedTask(TimingSession& timing, const TaskListModel& tasks, int taskCode)
+{
+    const std::optional<TaskToTime> task = tasks.TaskToStart(taskCode);
+    if (!task)
+        return false;
+    Guarded([&] { timing.Start(*task); });
+    return true;
 }

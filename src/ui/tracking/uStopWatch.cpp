@@ -6,10 +6,10 @@
 #include "core/settings/uTranslation.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
-#include "ui/tasks/TaskListColumns.h"
-#include "ui/tasks/uTaskList.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tracking/StopWatchPictures.h"
 #include "ui/tracking/TaskMenu.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/FittingLabel.h"
 #include "ui/widgets/ImageButton.h"
 #include "ui/widgets/Theme.h"
@@ -86,10 +86,10 @@ QPoint SnapToEdges(const QRect& window, const QRect& area, int distance)
 }
 
 TfrmStopWatch::TfrmStopWatch(
-    TimingSession& timing, TfrmTaskList& taskList, const TTranslationList& translation, QWidget* parent)
+    TimingSession& timing, const TaskListModel& tasks, const TTranslationList& translation, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_timing(timing)
-    , m_taskList(taskList)
+    , m_tasks(tasks)
     , m_translation(translation)
 {
     setObjectName(QStringLiteral("frmStopWatch"));
@@ -259,7 +259,7 @@ void TfrmStopWatch::FillTaskMenu()
     delete m_taskGroup;
     m_taskGroup = new QActionGroup(PopupStopWatch);
     connect(m_taskGroup, &QActionGroup::triggered, this, &TfrmStopWatch::TaskMenuItemClick);
-    InsertTaskItems(*PopupStopWatch, nullptr, *m_taskGroup, *m_taskList.gridTaskList, m_timing.RunningTask().TaskCode);
+    InsertTaskItems(*PopupStopWatch, nullptr, *m_taskGroup, m_tasks, m_timing.RunningTask().TaskCode);
 }
 
 void TfrmStopWatch::TaskMenuItemClick(QAction* item)
@@ -279,11 +279,8 @@ void TfrmStopWatch::btStartWatchClick()
 void TfrmStopWatch::StartAtTaggedRow()
 {
     // A task no longer listed cannot be started from here: nothing happens.
-    const int row = m_taskList.FindTaskRow(m_taskTag);
-    if (row >= 1) {
-        m_taskList.gridTaskListButtonClick(TaskCol::Start, row);
+    if (StartListedTask(m_timing, m_tasks, m_taskTag))
         emit TaskPicked(m_timing.RunningTask().TaskCode);
-    }
     SetButtonsFromTiming();
 }
 
@@ -291,7 +288,7 @@ void TfrmStopWatch::btStopWatchClick()
 {
     if (!m_timing.TimerRunning())
         return;
-    m_taskList.gridTaskListButtonClick(TaskCol::Stop, m_taskList.FindTaskRow(m_taskTag));
+    Guarded([this] { m_timing.Stop(); });
     SetButtonsFromTiming();
 }
 

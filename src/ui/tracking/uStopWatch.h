@@ -16,7 +16,7 @@ class QLabel;
 class QMenu;
 class TImageButton;
 class TTranslationList;
-class TfrmTaskList;
+class TaskListModel;
 class TimingSession;
 struct TRunningTask;
 
@@ -32,8 +32,8 @@ QPoint SnapToEdges(const QRect& window, const QRect& area, int distance);
 class TfrmStopWatch : public QWidget {
     Q_OBJECT
 public:
-    TfrmStopWatch(
-        TimingSession& timing, TfrmTaskList& taskList, const TTranslationList& translation, QWidget* parent = nullptr);
+    TfrmStopWatch(TimingSession& timing, const TaskListModel& tasks, const TTranslationList& translation,
+        QWidget* parent = nullptr);
 
     // The task the window remembers: the task label's tag (0 when none is chosen).
     int TaskTag() const { return m_taskTag; }
@@ -80,7 +80,7 @@ private:
     QString TextOr(const char* key, const QString& builtIn) const;
 
     TimingSession& m_timing;
-    TfrmTaskList& m_taskList;
+    const TaskListModel& m_tasks;
     const TTranslationList& m_translation;
     int m_taskTag = 0;
     // Set while the window follows the mouse itself, where the window system cannot move it.

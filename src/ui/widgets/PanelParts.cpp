@@ -3,7 +3,6 @@
 
 #include "ui/widgets/PanelParts.h"
 
-#include "ui/grid/Grid.h"
 #include "ui/widgets/Theme.h"
 
 #include <QPushButton>
@@ -125,35 +124,4 @@ void TitleBar::PlaceButtons()
 QFont PixelFont(const QString& family, int pixels)
 {
     return Theme::ScaledFont(family, pixels);
-}
-
-void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers)
-{
-    grid.setObjectName(QLatin1String(name));
-    grid.SetColCount(int(headers.size()));
-    grid.SetHeaders(headers);
-    grid.setFont(PixelFont(QStringLiteral("Tahoma"), 12));
-    grid.SetHeaderFont(PixelFont(QStringLiteral("Tahoma"), 11));
-    grid.SetSelectionColor(Theme::kSelection);
-    grid.SetSelectedTextColor(QColor());
-    grid.setFrameShape(QFrame::NoFrame);
-}
-
-SelectionMemo RememberSelection(const Grid& grid, const CodeOfRow& codeOf)
-{
-    const int row = grid.SelectedRow();
-    return { row, row > 0 ? codeOf(row) : 0 };
-}
-
-void RestoreSelection(Grid& grid, const CodeOfRow& codeOf, const SelectionMemo& memo)
-{
-    const int lastRow = grid.RowCount() - 1;
-    if (lastRow < 1)
-        return;
-    int sameCode = -1;
-    for (int row = 1; memo.code != 0 && row <= lastRow && sameCode < 0; ++row) {
-        if (codeOf(row) == memo.code)
-            sameCode = row;
-    }
-    grid.SelectRow(sameCode > 0 ? sameCode : std::clamp(memo.row, 1, lastRow));
 }

@@ -3,12 +3,9 @@
 
 #pragma once
 
-#include <functional>
-
 #include <QLabel>
 #include <QList>
 
-class Grid;
 class QPushButton;
 class QToolButton;
 
@@ -41,18 +38,3 @@ private:
 
 // A font of the given family and designed pixel height, scaled with the system font.
 QFont PixelFont(const QString& family, int pixels);
-
-// The look shared by the panel's grids: Tahoma 12 pixels, a bold header of 11 pixels and the
-// light yellow selection that keeps each cell's own font colour.
-void SetUpPanelGrid(Grid& grid, const char* name, const QStringList& headers);
-
-// Which row to select after a grid is refilled: the one holding the same code as before, else
-// the same row number within the new rows, else the first row.
-// CodeOf gives a data row's code from its record.
-using CodeOfRow = std::function<int(int row)>;
-struct SelectionMemo {
-    int row = -1;
-    int code = 0;
-};
-SelectionMemo RememberSelection(const Grid& grid, const CodeOfRow& codeOf);
-void RestoreSelection(Grid& grid, const CodeOfRow& codeOf, const SelectionMemo& memo);

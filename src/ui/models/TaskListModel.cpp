@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/models/TaskListModel.h"
+
+#include "core/tracking/Durations.h"
+#include "ui/grid/GridRoles.h"
+
+namespace {
+
+constexpr QSize kStartButtonSize(41, 20);
+constexpr QSize kStopButtonSize(37, 20);
+
+BarColors RunningBarColors()
+{
+    return { Theme::kRunning, Theme::kPaper, Theme::kPaper, Theme::kRunning };
+}
+
+QVariant ButtonCell(const QString& caption, QSize size, int role)
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return caption;
+    case GridRole::Kind:
+        return int(CellKind::Button);
+    case GridRole::ButtonSize:
+        return size;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+TaskListModel::TaskListModel(QObject* parent)
+    : RowTable({ QStringLiteral("Task Name"), QStringLiteral("Start"), QStringLiteral("Stop"),
+                   QStringLiteral("Total Duration") },
+        parent)
+{
+    for (int col : { Start, Stop, Total })
+        SetColumnAlignment(col, Qt::AlignHCenter);
+}
+
+QVariant TaskListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return AlignmentOf(index.column());
+    return Cell(m_rows[index.row()], index.row(), index.column(), role);
+}
+
+QVariant TaskListModel::Cell(const TaskLine& line, int row, int col, int role) const
+{
+    switch (col) {
+    case Name:
+        if (role == Qt::DisplayRole)
+            return line.task.name;
+        if (role == Qt::ForegroundRole && line.color.isValid())
+            return line.color;
+        return {};
+    case Start:
+        return ButtonCell(m_startCaption, kStartButtonSize, role);
+    case Stop:
+        return ButtonCell(m_stopCaption, kStopButtonSize, role);
+    default:
+        return TotalCell(row, role);
+    }
+}
+
+QVariant TaskListModel::TotalCell(int row, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return DurationText(TotalMs(row));
+    case GridRole::Kind:
+        return int(CellKind::Bar);
+    case GridRole::BarPercent:
+        return m_totals.Percent(row, StoredMs(row));
+    case GridRole::BarColors:
+        return row == m_totals.RunningRow() ? QVariant::fromValue(RunningBarColors()) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void TaskListModel::SetLines(QVector<TaskLine> lines)
+{
+    beginResetModel();
+    m_rows = std::move(lines);
+    Remeasure();
+    endResetModel();
+}
+
+void TaskListModel::SetButtonCaptions(const QString& start, const QString& stop)
+{
+    m_startCaption = start;
+    m_stopCaption = stop;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Start), index(rowCount() - 1, Stop), { Qt::DisplayRole });
+}
+
+int TaskListModel::RowOfTask(int taskCode) const
+{
+    return FindRow([&](const TaskLine& line) { return line.task.code == taskCode; });
+}
+
+std::optional<TaskToTime> TaskListModel::TaskToStart(int taskCode) const
+{
+    const int row = RowOfTask(taskCode);
+    if (row < 0)
+        return std::nullopt;
+    const TaskRow& task = m_rows[row].task;
+    return TaskToTime{ task.code, task.categoryCode, task.name };
+}
+
+void TaskListModel::ShowRunning(int taskCode)
+{
+    m_runningTask = taskCode;
+    m_totals.SetElapsed(0);
+    Remeasure();
+    EmitTotalsChanged();
+}
+
+void TaskListModel::SetRunningElapsed(qint64 elapsedMs)
+{
+    const int row = m_totals.RunningRow();
+    if (row < 0)
+        return;
+    if (m_totals.SetElapsed(elapsedMs)) {
+        EmitTotalsChanged();
+        return;
+    }
+    const QModelIndex cell = index(row, Total);
+    emit dataChanged(cell, cell);
+}
+
+void TaskListModel::AddStoppedRun(int taskCode, qint64 runMs)
+{
+    const int row = RowOfTask(taskCode);
+    if (row >= 0)
+        m_rows[row].dayMs = StoredMs(row) + runMs / 1000 * 1000;
+    m_runningTask = 0;
+    m_totals.SetElapsed(0);
+    Remeasure();
+    EmitTotalsChanged();
+}
+
+qint64 TaskListModel::TotalMs(int row) const
+{
+    return m_totals.TotalMs(row, StoredMs(row));
+}
+
+void TaskListModel::Reorder(const QList<int>& oldRowAt)
+{
+    RowTable::Reorder(oldRowAt);
+    Remeasure();
+}
+
+void TaskListModel::Remeasure()
+{
+    const int running = m_runningTask ? RowOfTask(m_runningTask) : -1;
+    m_totals.Measure(rowCount(), running, [this](int row) { return StoredMs(row); });
+}
+
+void TaskListModel::EmitTotalsChanged()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Total), index(rowCount() - 1, Total));
+}

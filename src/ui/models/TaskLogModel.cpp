@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/models/TaskLogModel.h"
+
+#include "core/formats/DateTimeText.h"
+#include "core/tracking/Durations.h"
+#include "ui/grid/GridRoles.h"
+
+namespace {
+
+// The End of the entry being timed.
+const QString kRunningEnd = QStringLiteral("-");
+
+const BarColors kRunningColors{ { 255, 128, 128 }, { 255, 255, 255 }, { 255, 255, 255 }, { 255, 128, 128 } };
+const BarColors kOrdinaryColors{ { 255, 255, 0 }, { 255, 255, 255 }, { 0, 0, 0 }, { 0, 0, 0 } };
+
+qint64 StoredMsOf(const TaskLogRow& entry)
+{
+    return ElapsedMs(entry.start, entry.end) / 1000 * 1000;
+}
+
+} // namespace
+
+TaskLogModel::TaskLogModel(QObject* parent)
+    : RowTable(
+        { QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"), QStringLiteral("End") },
+        parent)
+{
+    for (int col : { Duration, Start, End })
+        SetColumnAlignment(col, Qt::AlignHCenter);
+}
+
+TaskLogLine TaskLogModel::LineOf(const TaskLogRow& entry, const QString& taskName, bool running)
+{
+    return { entry, taskName, running, StoredMsOf(entry) };
+}
+
+QVariant TaskLogModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return AlignmentOf(index.column());
+    return Cell(m_rows[index.row()], index.row(), index.column(), role);
+}
+
+QVariant TaskLogModel::Cell(const TaskLogLine& line, int row, int col, int role) const
+{
+    switch (col) {
+    case Name:
+        return role == Qt::DisplayRole ? QVariant(line.taskName) : QVariant();
+    case Duration:
+        return DurationCell(row, line.running, role);
+    case Start:
+        return TimeCell(line.entry.start, true, role);
+    default:
+        return TimeCell(line.entry.end, !line.running, role);
+    }
+}
+
+QVariant TaskLogModel::DurationCell(int row, bool running, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return DurationText(TotalMs(row));
+    case GridRole::Kind:
+        return int(CellKind::Bar);
+    case GridRole::BarPercent:
+        return m_totals.Percent(row, m_rows[row].storedMs);
+    case GridRole::BarColors:
+        return QVariant::fromValue(running ? kRunningColors : kOrdinaryColors);
+    default:
+        return {};
+    }
+}
+
+// The moment shown is also the cell's sort key: a header click sorts by time, not by text.
+QVariant TaskLogModel::TimeCell(const QDateTime& moment, bool shown, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        return shown ? DateTimeToText(moment) : kRunningEnd;
+    case GridRole::SortKey:
+        return shown ? QVariant(WholeSecond(moment)) : QVariant();
+    case GridRole::PointSize:
+        return TimePointSize * Theme::FontScale();
+    default:
+        return {};
+    }
+}
+
+void TaskLogModel::SetLines(QVector<TaskLogLine> lines)
+{
+    beginResetModel();
+    m_rows = std::move(lines);
+    Remeasure();
+    endResetModel();
+}
+
+void TaskLogModel::InsertRunning(const TaskLogLine& line)
+{
+    beginInsertRows({}, 0, 0);
+    m_rows.prepend(line);
+    m_rows.first().running = true;
+    m_totals.SetElapsed(0);
+    Remeasure();
+    endInsertRows();
+    EmitDurationsChanged();
+}
+
+void TaskLogModel::EndRunning(int entryCode, const QDateTime& end)
+{
+    const int row = RowOfEntry(entryCode);
+    if (row >= 0) {
+        TaskLogLine& line = m_rows[row];
+        line.entry.end = end;
+        line.storedMs = StoredMsOf(line.entry);
+        line.running = false;
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    m_totals.SetElapsed(0);
+    Remeasure();
+    EmitDurationsChanged();
+}
+
+void TaskLogModel::SetRunningElapsed(qint64 elapsedMs)
+{
+    const int row = m_totals.RunningRow();
+    if (row < 0)
+        return;
+    if (m_totals.SetElapsed(elapsedMs)) {
+        EmitDurationsChanged();
+        return;
+    }
+    const QModelIndex cell = index(row, Duration);
+    emit dataChanged(cell, cell);
+}
+
+int TaskLogModel::RowOfEntry(int entryCode) const
+{
+    return FindRow([&](const TaskLogLine& line) { return line.entry.code == entryCode; });
+}
+
+qint64 TaskLogModel::TotalMs(int row) const
+{
+    return m_totals.TotalMs(row, m_rows[row].storedMs);
+}
+
+void TaskLogModel::Reorder(const QList<int>& oldRowAt)
+{
+    RowTable::Reorder(oldRowAt);
+    Remeasure();
+}
+
+void TaskLogModel::Remeasure()
+{
+    const int running = FindRow([](const TaskLogLine& line) { return line.running; });
+    m_totals.Measure(rowCount(), running, [this](int row) { return m_rows[row].storedMs; });
+}
+
+void TaskLogModel::EmitDurationsChanged()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Duration), index(rowCount() - 1, Duration));
+}
