@@ -35,7 +35,13 @@ void Grid::DrawFocusFrame()
     const QRect frame = row < 0 ? viewport()->rect() : QRect(0, rowViewportPosition(row), width, rowHeight(row));
     if (frame.width() < 4 || frame.height() < 4)
         return;
+    // A checkered brush keeps its dots where they are however a repaint is clipped; a dotted
+    // pen would start its dots afresh at each clipped piece.
+    const QBrush dots(palette().color(QPalette::Text), Qt::Dense4Pattern);
+    const QRect line = frame.adjusted(1, 1, -2, -2);
     QPainter painter(viewport());
-    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
-    painter.drawRect(frame.adjusted(1, 1, -2, -2));
+    painter.fillRect(QRect(line.left(), line.top(), line.width(), 1), dots);
+    painter.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), dots);
+    painter.fillRect(QRect(line.left(), line.top(), 1, line.height()), dots);
+    painter.fillRect(QRect(line.right(), line.top(), 1, line.height()), dots);
 }

@@ -33,8 +33,8 @@ constexpr int kButtonHeight = 28;
 TOrderDlgBase::TOrderDlgBase(AppContext& context, QVector<NamedCode> names, const Design& design, QWidget* parent)
     : QDialog(parent)
     , m_context(context)
-    , m_design(design)
     , m_names(std::move(names))
+    , m_design(design)
 {
     setObjectName(QLatin1String(design.objectName));
     SetDialogFont(this, 12);

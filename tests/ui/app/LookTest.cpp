@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/GridReading.h"
 #include "support/TimingWindow.h"
 #include "ui/app/FirstPlacement.h"
 #include "ui/grid/Grid.h"
-#include "ui/history/TaskLogColumns.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "ui/models/TaskListModel.h"
+#include "ui/models/TaskLogModel.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
 
@@ -75,7 +76,7 @@ double TextContrast(QWidget* widget, const QRect& area)
 
 QRect CellRect(Grid& grid, int col, int row)
 {
-    return grid.visualRect(grid.model()->index(row - 1, col));
+    return grid.visualRect(grid.model()->index(row, col));
 }
 
 // The application palette and font for one test, put back afterwards.
@@ -147,13 +148,14 @@ void LookTest::lightUnderADarkDesktop()
 
     Grid& tasks = w.TaskGrid();
     for (const QString& name : { u"Write"_s, u"Read"_s })
-        QVERIFY2(TextContrast(tasks.viewport(), CellRect(tasks, TaskCol::Name, tasks.FindRow(0, name))) >= 4.5,
+        QVERIFY2(
+            TextContrast(tasks.viewport(), CellRect(tasks, TaskListModel::Name, RowShowing(tasks, 0, name))) >= 4.5,
             qPrintable(name));
 
     Grid& history = w.HistoryGrid();
-    history.SelectRow(1);
-    for (int col : { TaskLogColumns::Name, TaskLogColumns::Start })
-        QVERIFY2(TextContrast(history.viewport(), CellRect(history, col, 1)) >= 4.5, qPrintable(QString::number(col)));
+    history.SelectRowOrNone(0);
+    for (int col : { TaskLogModel::Name, TaskLogModel::Start })
+        QVERIFY2(TextContrast(history.viewport(), CellRect(history, col, 0)) >= 4.5, qPrintable(QString::number(col)));
 
     auto* tabs = w.Find<QTabWidget>("pageTaskLog")->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab)

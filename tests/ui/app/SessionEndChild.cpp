@@ -8,6 +8,7 @@
 // when the session ends.
 #include "core/store/uDataBase.h"
 #include "support/FakeClock.h"
+#include "support/GridReading.h"
 #include "support/TimingWindow.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/VelorinApplication.h"
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     SessionEnd sessionEnd(app, frmMain);
 
     Grid& grid = *frmMain.findChild<TfrmTaskList*>(QStringLiteral("frmTaskList"))->gridTaskList;
-    const QModelIndex start = grid.model()->index(grid.FindRow(0, QStringLiteral("Write")) - 1, 1);
+    const QModelIndex start = grid.model()->index(RowShowing(grid, 0, QStringLiteral("Write")), 1);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(start).center());
     if (!frmMain.Timing().TimerRunning())
         return 3;

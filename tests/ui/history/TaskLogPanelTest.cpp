@@ -4,10 +4,13 @@
 #include "support/TimingWindow.h"
 
 #include "core/formats/DateTimeText.h"
+#include "support/GridReading.h"
 #include "support/ModalWatcher.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridCell.h"
 #include "ui/grid/GridDelegate.h"
 #include "ui/history/uTaskLog.h"
+#include "ui/models/TaskLogModel.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QComboBox>
@@ -41,9 +44,14 @@ QPushButton* Button(TimingWindow& w, const char* name)
     return w.Find<QPushButton>(name);
 }
 
-const GridCell& CellOf(Grid& grid, int col, int row)
+GridCell CellOf(Grid& grid, int col, int row)
 {
-    return *grid.Model().CellAt(col, row);
+    return GridCell::Of(grid.model()->index(row, col));
+}
+
+const TaskLogLine& LineAt(TimingWindow& w, int row)
+{
+    return w.TaskLog().Entries().RowAt(row);
 }
 
 // The locale every date-time text is written in, for as long as it lives.
@@ -87,27 +95,26 @@ void TaskLogPanelTest::listsTodayNewestFirst()
 {
     TimingWindow w(kNoon, FourEntriesToday);
     Grid& grid = w.HistoryGrid();
-    QCOMPARE(grid.RowCount(), 5);
+    QCOMPARE(ShownRows(grid), 4);
     const QStringList names{ QString(), QStringLiteral("Ship"), QStringLiteral("Read"), QStringLiteral("Write") };
     const QStringList texts{ QStringLiteral("00:15:00"), QStringLiteral("00:00:00"), QStringLiteral("00:30:00"),
         QStringLiteral("01:00:00") };
     const QList<int> bars{ 25, 0, 50, 100 };
-    for (int row = 1; row <= 4; ++row) {
-        QCOMPARE(grid.Cell(0, row), names[row - 1]);
-        QCOMPARE(grid.Cell(1, row), texts[row - 1]);
-        QCOMPARE(CellOf(grid, 1, row).barValue, bars[row - 1]);
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(ShownText(grid, 0, row), names[row]);
+        QCOMPARE(ShownText(grid, 1, row), texts[row]);
+        QCOMPARE(CellOf(grid, 1, row).barValue, bars[row]);
         QCOMPARE(CellOf(grid, 1, row).barColors.bar, QColor(255, 255, 0));
         QCOMPARE(CellOf(grid, 2, row).pointSize, 7.0);
         QCOMPARE(CellOf(grid, 3, row).pointSize, 7.0);
     }
-    QCOMPARE(grid.Cell(2, 3), DateTimeToText(At(2026, 12, 17, 9, 30, 0)));
-    QCOMPARE(grid.Cell(3, 3), DateTimeToText(At(2026, 12, 17, 10, 0, 0)));
-    QCOMPARE(grid.Cell(7, 3), QStringLiteral("1800")); // the fraction of a second is dropped
-    QCOMPARE(grid.Cell(5, 3), QStringLiteral("2"));
-    QCOMPARE(grid.Cell(6, 3), QStringLiteral("1"));
-    for (int col = 4; col <= 7; ++col)
-        QVERIFY(grid.isColumnHidden(col));
-    QCOMPARE(grid.Cell(1, 0), QStringLiteral("Duration"));
+    QCOMPARE(ShownText(grid, 2, 2), DateTimeToText(At(2026, 12, 17, 9, 30, 0)));
+    QCOMPARE(ShownText(grid, 3, 2), DateTimeToText(At(2026, 12, 17, 10, 0, 0)));
+    QCOMPARE(LineAt(w, 2).storedMs, 1800 * 1000); // the fraction of a second is dropped
+    QCOMPARE(LineAt(w, 2).entry.taskCode, 2);
+    QCOMPARE(LineAt(w, 2).entry.categoryCode, 1);
+    QCOMPARE(grid.model()->columnCount(), 4);
+    QCOMPARE(HeaderText(grid, 1), QStringLiteral("Duration"));
 }
 
 void TaskLogPanelTest::buttonStates_data()
@@ -136,7 +143,7 @@ void TaskLogPanelTest::buttonStates()
         if (entry)
             dataBase.InsertTaskLog(7, 7, At(2026, 12, 17, 9, 0, 0), At(2026, 12, 17, 9, 5, 0));
     });
-    QCOMPARE(w.HistoryGrid().RowCount(), entry ? 2 : 1);
+    QCOMPARE(ShownRows(w.HistoryGrid()), entry ? 1 : 0);
     QCOMPARE(Button(w, "btAddTaskLog")->isEnabled(), add);
     QCOMPARE(Button(w, "btEditTaskLog")->isEnabled(), entry);
     QCOMPARE(Button(w, "btDeleteTaskLog")->isEnabled(), entry);
@@ -150,23 +157,23 @@ void TaskLogPanelTest::runningRowCountsAndLeads()
     });
     w.ClickStart(QStringLiteral("Write"));
     Grid& grid = w.HistoryGrid();
-    QCOMPARE(grid.RowCount(), 3);
-    QCOMPARE(grid.Cell(0, 1), QStringLiteral("Write"));
-    QCOMPARE(grid.Cell(2, 1), DateTimeToText(kNoon));
-    QCOMPARE(grid.Cell(3, 1), QStringLiteral("-"));
+    QCOMPARE(ShownRows(grid), 2);
+    QCOMPARE(ShownText(grid, 0, 0), QStringLiteral("Write"));
+    QCOMPARE(ShownText(grid, 2, 0), DateTimeToText(kNoon));
+    QCOMPARE(ShownText(grid, 3, 0), QStringLiteral("-"));
 
     w.Tick(30 * kMinute);
-    QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:30:00"));
-    QCOMPARE(CellOf(grid, 1, 1).barValue, 50);
-    QCOMPARE(CellOf(grid, 1, 1).barColors.bar, QColor(255, 128, 128));
-    QCOMPARE(CellOf(grid, 1, 1).barColors.textOverBar, QColor(255, 255, 255));
-    QCOMPARE(CellOf(grid, 1, 1).barColors.textOverRest, QColor(255, 128, 128));
-    QCOMPARE(CellOf(grid, 1, 2).barValue, 100);
-    QCOMPARE(CellOf(grid, 1, 2).barColors.bar, QColor(255, 255, 0));
+    QCOMPARE(ShownText(grid, 1, 0), QStringLiteral("00:30:00"));
+    QCOMPARE(CellOf(grid, 1, 0).barValue, 50);
+    QCOMPARE(CellOf(grid, 1, 0).barColors.bar, QColor(255, 128, 128));
+    QCOMPARE(CellOf(grid, 1, 0).barColors.textOverBar, QColor(255, 255, 255));
+    QCOMPARE(CellOf(grid, 1, 0).barColors.textOverRest, QColor(255, 128, 128));
+    QCOMPARE(CellOf(grid, 1, 1).barValue, 100);
+    QCOMPARE(CellOf(grid, 1, 1).barColors.bar, QColor(255, 255, 0));
 
     w.Tick(90 * kMinute);
-    QCOMPARE(CellOf(grid, 1, 1).barValue, 100);
-    QCOMPARE(CellOf(grid, 1, 2).barValue, 50);
+    QCOMPARE(CellOf(grid, 1, 0).barValue, 100);
+    QCOMPARE(CellOf(grid, 1, 1).barValue, 50);
 }
 
 // The store keeps milliseconds; the row's duration is the stored end minus the stored start with
@@ -182,10 +189,10 @@ void TaskLogPanelTest::stoppedRowAgreesWithTaskPanel()
     for (bool reloaded : { false, true }) {
         if (reloaded)
             w.TaskLog().LoadTaskLog();
-        QCOMPARE(grid.Cell(2, 1), DateTimeToText(At(2026, 12, 17, 12, 0, 0)));
-        QCOMPARE(grid.Cell(3, 1), DateTimeToText(At(2026, 12, 17, 12, 1, 32)));
-        QCOMPARE(grid.Cell(1, 1), QStringLiteral("00:01:31"));
-        QCOMPARE(w.TaskGrid().Cell(3, 1), QStringLiteral("00:01:31"));
+        QCOMPARE(ShownText(grid, 2, 0), DateTimeToText(At(2026, 12, 17, 12, 0, 0)));
+        QCOMPARE(ShownText(grid, 3, 0), DateTimeToText(At(2026, 12, 17, 12, 1, 32)));
+        QCOMPARE(ShownText(grid, 1, 0), QStringLiteral("00:01:31"));
+        QCOMPARE(ShownText(w.TaskGrid(), 3, 0), QStringLiteral("00:01:31"));
     }
 }
 
@@ -215,9 +222,9 @@ void TaskLogPanelTest::runningEntryIsRefused()
     if (reload)
         w.TaskLog().LoadTaskLog();
     Grid& grid = w.HistoryGrid();
-    const int row = grid.FindRow(4, QString::number(w.Timing().RunningTask().TaskLogCode));
-    QCOMPARE(grid.Cell(3, row), QStringLiteral("-"));
-    grid.SelectRow(row);
+    const int row = w.TaskLog().Entries().RowOfEntry(w.Timing().RunningTask().TaskLogCode);
+    QCOMPARE(ShownText(grid, 3, row), QStringLiteral("-"));
+    grid.SelectRowOrNone(row);
 
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
@@ -233,7 +240,7 @@ void TaskLogPanelTest::deleteAsksFirst()
 {
     TimingWindow w(kNoon, FourEntriesToday);
     Grid& grid = w.HistoryGrid();
-    grid.SelectRow(grid.FindRow(0, QStringLiteral("Read")));
+    grid.SelectRowOrNone(RowShowing(grid, 0, QStringLiteral("Read")));
 
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Press(Qt::Key_Return)); // the default answer
@@ -248,8 +255,8 @@ void TaskLogPanelTest::deleteAsksFirst()
     QCOMPARE(boxes.Seen().first().icon, QMessageBox::Warning);
     QCOMPARE(boxes.Seen().first().defaultButton, QMessageBox::No);
     QCOMPARE(w.Entries().size(), 4);
-    QCOMPARE(grid.RowCount(), 4);
-    QCOMPARE(grid.FindRow(0, QStringLiteral("Read")), -1);
+    QCOMPARE(ShownRows(grid), 3);
+    QCOMPARE(RowShowing(grid, 0, QStringLiteral("Read")), -1);
 }
 
 void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
@@ -259,9 +266,9 @@ void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
         dataBase.InsertTaskLog(3, 2, At(2026, 12, 17, 0, 0, 0), At(2026, 12, 17, 1, 30, 15));
     });
     Grid& grid = w.HistoryGrid();
-    QCOMPARE(grid.Cell(2, 1), DateTimeToText(At(2026, 12, 17)));
-    QVERIFY(!grid.Cell(2, 1).contains(QLatin1Char(':')));
-    grid.SelectRow(1);
+    QCOMPARE(ShownText(grid, 2, 0), DateTimeToText(At(2026, 12, 17)));
+    QVERIFY(!ShownText(grid, 2, 0).contains(QLatin1Char(':')));
+    grid.SelectRowOrNone(0);
 
     QTime shownStart;
     QDate shownDate;
@@ -283,8 +290,8 @@ void TaskLogPanelTest::midnightStartReadsBackAsMidnight()
 void TaskLogPanelTest::addTakesThePanelsSelection()
 {
     TimingWindow w(kNoon);
-    w.TaskList().gridCategory->SelectRow(1); // Alpha, while the task is of Beta
-    w.TaskGrid().SelectRow(w.TaskGrid().FindRow(0, QStringLiteral("Ship")));
+    w.TaskList().gridCategory->SelectRowOrNone(0); // Alpha, while the task is of Beta
+    w.TaskGrid().SelectRowOrNone(RowShowing(w.TaskGrid(), 0, QStringLiteral("Ship")));
 
     QString project, task;
     ModalWatcher dialogs;
@@ -297,11 +304,12 @@ void TaskLogPanelTest::addTakesThePanelsSelection()
 
     QCOMPARE(project, QStringLiteral("Beta"));
     QCOMPARE(task, QStringLiteral("Ship"));
-    QCOMPARE(w.HistoryGrid().RowCount(), 2);
-    QCOMPARE(w.HistoryGrid().Cell(0, 1), QStringLiteral("Ship"));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:10:00"));
+    QCOMPARE(ShownRows(w.HistoryGrid()), 1);
+    QCOMPARE(ShownText(w.HistoryGrid(), 0, 0), QStringLiteral("Ship"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:10:00"));
     // The task panel is refilled with the new day's total.
-    QCOMPARE(w.TaskGrid().Cell(3, w.TaskGrid().FindRow(0, QStringLiteral("Ship"))), QStringLiteral("00:10:00"));
+    QCOMPARE(
+        ShownText(w.TaskGrid(), 3, RowShowing(w.TaskGrid(), 0, QStringLiteral("Ship"))), QStringLiteral("00:10:00"));
 }
 
 void TaskLogPanelTest::headerClickSortsChronologically()
@@ -323,12 +331,12 @@ void TaskLogPanelTest::headerClickSortsChronologically()
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, startHeader);
 
     QStringList order;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        order << grid.Cell(0, row);
+    for (int row = 0; row < ShownRows(grid); ++row)
+        order << ShownText(grid, 0, row);
     QCOMPARE(order.join(QLatin1Char(',')), QStringLiteral("Ship,Read,Write,Read"));
     // The running row moved with its data: the tick still finds it.
     w.Tick(kMinute);
-    QCOMPARE(grid.Cell(1, 4), QStringLiteral("00:01:00"));
+    QCOMPARE(ShownText(grid, 1, 3), QStringLiteral("00:01:00"));
 }
 
 void TaskLogPanelTest::timeColumnsFitTheLocalesLongestText_data()
@@ -357,7 +365,7 @@ void TaskLogPanelTest::timeColumnsFitTheLocalesLongestText()
         QStyleOptionViewItem option;
         option.rect = grid.visualRect(grid.model()->index(0, col));
         option.font = grid.font();
-        QVERIFY2(!GridDelegate::IsElided(option, *grid.Model().CellAt(col, 1)), qPrintable(grid.Cell(col, 1)));
+        QVERIFY2(!GridDelegate::IsElided(option, CellOf(grid, col, 0)), qPrintable(ShownText(grid, col, 0)));
     }
 }
 

@@ -5,6 +5,9 @@
 #include "support/StoreTestKit.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
+#include "ui/models/OrderModel.h"
+#include "ui/models/ProjectModel.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/uCategorySortDlg.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tasks/uTaskListSortDlg.h"
@@ -17,8 +20,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kUp = 1;
-constexpr int kDown = 2;
+constexpr int kUp = OrderModel::Up;
+constexpr int kDown = OrderModel::Down;
+
+QVector<NamedCode> ProjectNames(const TfrmTaskList& panel)
+{
+    QVector<NamedCode> names;
+    for (const CategoryRow& project : static_cast<const ProjectModel*>(panel.gridCategory->model())->Rows())
+        names.append({ project.code, project.name });
+    return names;
+}
+
+QVector<NamedCode> TaskNames(const TfrmTaskList& panel)
+{
+    QVector<NamedCode> names;
+    for (const TaskLine& line : panel.Tasks().Rows())
+        names.append({ line.task.code, line.task.name });
+    return names;
+}
+
+QVector<int> Codes(const Grid& grid)
+{
+    return static_cast<const OrderModel*>(grid.model())->CodesInOrder();
+}
+
+QString Header(const Grid& grid, int col)
+{
+    return grid.model()->headerData(col, Qt::Horizontal).toString();
+}
 
 // A panel over the given projects (all ticked), and its project order dialog shown beside it.
 struct ProjectOrder {
@@ -27,7 +56,7 @@ struct ProjectOrder {
         for (const QString& name : names)
             f.AddProject(name);
         panel = f.ShowPanel();
-        dialog = std::make_unique<TfrmCategorySortDlg>(f.context, *panel->gridCategory, nullptr);
+        dialog = std::make_unique<TfrmCategorySortDlg>(f.context, ProjectNames(*panel), nullptr);
         dialog->show();
     }
 
@@ -75,17 +104,16 @@ void OrderDlgTest::startsInThePanelsOrder()
     f.dataBase.SetCategorySortOrder(2, 3);
     f.dataBase.SetCategorySortOrder(3, 1);
     auto panel = f.ShowPanel();
-    TfrmCategorySortDlg dialog(f.context, *panel->gridCategory, nullptr);
+    TfrmCategorySortDlg dialog(f.context, ProjectNames(*panel), nullptr);
     dialog.show();
 
     QCOMPARE(ColumnTexts(*dialog.gridCategory, 0), (QStringList{ u"C"_s, u"A"_s, u"B"_s }));
-    QCOMPARE(ColumnTexts(*dialog.gridCategory, 3), (QStringList{ u"3"_s, u"1"_s, u"2"_s }));
-    QVERIFY(dialog.gridCategory->isColumnHidden(3));
+    QCOMPARE(Codes(*dialog.gridCategory), (QVector<int>{ 3, 1, 2 }));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Change Project Order"));
     QCOMPARE(Child<QLabel>(dialog, "panTitle")->text(), QStringLiteral("Change Project Order"));
-    QCOMPARE(dialog.gridCategory->Cell(0, 0), QStringLiteral("Project Name"));
-    QCOMPARE(dialog.gridCategory->Cell(kUp, 0), QStringLiteral("Up"));
-    QCOMPARE(dialog.gridCategory->Cell(kDown, 0), QStringLiteral("Down"));
+    QCOMPARE(Header(*dialog.gridCategory, 0), QStringLiteral("Project Name"));
+    QCOMPARE(Header(*dialog.gridCategory, kUp), QStringLiteral("Up"));
+    QCOMPARE(Header(*dialog.gridCategory, kDown), QStringLiteral("Down"));
     QCOMPARE(Child<QPushButton>(dialog, "btApply")->text(), QStringLiteral("Apply"));
     QCOMPARE(dialog.size(), QSize(343, 408));
 }
@@ -93,23 +121,23 @@ void OrderDlgTest::startsInThePanelsOrder()
 void OrderDlgTest::endsDoNotMove()
 {
     ProjectOrder o({ u"A"_s, u"B"_s, u"C"_s, u"D"_s });
-    o.Click(kUp, 1);
-    o.Click(kDown, 4);
+    o.Click(kUp, 0);
+    o.Click(kDown, 3);
     QCOMPARE(o.Shown(), (QStringList{ u"A"_s, u"B"_s, u"C"_s, u"D"_s }));
-    o.Click(kUp, 4);
+    o.Click(kUp, 3);
     QCOMPARE(o.Shown(), (QStringList{ u"A"_s, u"B"_s, u"D"_s, u"C"_s }));
-    QCOMPARE(o.DialogGrid().SelectedRow(), 3);
+    QCOMPARE(o.DialogGrid().SelectedRow(), 2);
     QCOMPARE(o.StoredOrder(), kUntouched);
 }
 
 void OrderDlgTest::movedTwiceDownThenApplied()
 {
     ProjectOrder o({ u"A"_s, u"B"_s, u"C"_s, u"D"_s });
+    o.Click(kDown, 0);
     o.Click(kDown, 1);
-    o.Click(kDown, 2);
     QCOMPARE(o.Shown(), (QStringList{ u"B"_s, u"C"_s, u"A"_s, u"D"_s }));
-    QCOMPARE(o.DialogGrid().SelectedRow(), 3);
-    QCOMPARE(ColumnTexts(o.DialogGrid(), 3), (QStringList{ u"2"_s, u"3"_s, u"1"_s, u"4"_s }));
+    QCOMPARE(o.DialogGrid().SelectedRow(), 2);
+    QCOMPARE(Codes(o.DialogGrid()), (QVector<int>{ 2, 3, 1, 4 }));
 
     QTest::mouseClick(Child<QPushButton>(*o.dialog, "btApply"), Qt::LeftButton);
     QCOMPARE(o.dialog->result(), int(QDialog::Accepted));
@@ -119,8 +147,8 @@ void OrderDlgTest::movedTwiceDownThenApplied()
 void OrderDlgTest::cancelWritesNothing()
 {
     ProjectOrder o({ u"A"_s, u"B"_s, u"C"_s, u"D"_s });
-    o.Click(kDown, 1);
-    o.Click(kUp, 4);
+    o.Click(kDown, 0);
+    o.Click(kUp, 3);
     QTest::mouseClick(Child<QPushButton>(*o.dialog, "btClose"), Qt::LeftButton);
     QCOMPARE(o.dialog->result(), int(QDialog::Rejected));
     QCOMPARE(o.StoredOrder(), kUntouched);
@@ -134,7 +162,7 @@ void OrderDlgTest::failedApplyKeepsTheOldOrder()
     QVERIFY(ExecSql(o.f.dataBase,
         u"Create Trigger NoThird Before Update On \"Category.DAT\" When New.SortOrder=3 "
         u"Begin Select Raise(Abort, 'disk full'); End"_s));
-    o.Click(kDown, 1);
+    o.Click(kDown, 0);
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
     QTest::mouseClick(Child<QPushButton>(*o.dialog, "btApply"), Qt::LeftButton);
@@ -148,7 +176,7 @@ void OrderDlgTest::escapeDoesNothingEnterApplies()
 {
     ProjectOrder o({ u"A"_s, u"B"_s, u"C"_s, u"D"_s });
     QVERIFY(QTest::qWaitForWindowActive(o.dialog.get()));
-    o.Click(kDown, 1);
+    o.Click(kDown, 0);
     for (const char* focus : { "gridCategory", "btApply", "btClose" }) {
         auto* target = Child<QWidget>(*o.dialog, focus);
         target->setFocus();
@@ -166,8 +194,8 @@ void OrderDlgTest::escapeDoesNothingEnterApplies()
 void OrderDlgTest::singleRow()
 {
     ProjectOrder o({ u"A"_s });
-    o.Click(kUp, 1);
-    o.Click(kDown, 1);
+    o.Click(kUp, 0);
+    o.Click(kDown, 0);
     QCOMPARE(o.Shown(), QStringList{ u"A"_s });
     QTest::mouseClick(Child<QPushButton>(*o.dialog, "btApply"), Qt::LeftButton);
     QCOMPARE(o.StoredOrder().value(u"A"_s), 1);
@@ -181,13 +209,13 @@ void OrderDlgTest::movedRowStaysVisible()
         names << QStringLiteral("P%1").arg(i);
     ProjectOrder o(names);
     const QRect viewport = o.DialogGrid().viewport()->rect();
-    for (int row = 1; row < 30; ++row) {
+    for (int row = 0; row < 29; ++row) {
         QVERIFY2(viewport.contains(CellCentre(o.DialogGrid(), kDown, row)), qPrintable(QString::number(row)));
         o.Click(kDown, row);
         QCOMPARE(o.DialogGrid().SelectedRow(), row + 1);
     }
     QCOMPARE(o.Shown().last(), QStringLiteral("P1"));
-    for (int row = 30; row > 1; --row) {
+    for (int row = 29; row > 0; --row) {
         QVERIFY(viewport.contains(CellCentre(o.DialogGrid(), kUp, row)));
         o.Click(kUp, row);
     }
@@ -205,12 +233,12 @@ void OrderDlgTest::taskOrderRenumbersOnlyListedTasks()
     f.dataBase.SetTaskListSortOrder(2, 7);
     auto panel = f.ShowPanel();
 
-    TfrmTaskListSortDlg dialog(f.context, *panel->gridTaskList, nullptr);
+    TfrmTaskListSortDlg dialog(f.context, TaskNames(*panel), nullptr);
     dialog.show();
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Change Task Order"));
-    QCOMPARE(dialog.gridTaskList->Cell(0, 0), QStringLiteral("Task Name"));
+    QCOMPARE(Header(*dialog.gridTaskList, 0), QStringLiteral("Task Name"));
     QCOMPARE(ColumnTexts(*dialog.gridTaskList, 0), (QStringList{ u"a"_s, u"b"_s }));
-    ClickCell(*dialog.gridTaskList, kUp, 2);
+    ClickCell(*dialog.gridTaskList, kUp, 1);
     QTest::mouseClick(Child<QPushButton>(dialog, "btApply"), Qt::LeftButton);
 
     QMap<QString, int> order;

@@ -5,6 +5,8 @@
 #include "support/ModalWatcher.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
+#include "ui/models/ProjectModel.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QComboBox>
@@ -57,6 +59,16 @@ void TypeName(QDialog& dialog, const char* edit, const QString& name)
 void Press(QDialog& dialog, const char* button)
 {
     QTest::mouseClick(Child<QPushButton>(dialog, button), Qt::LeftButton);
+}
+
+const ProjectModel& Projects(const TfrmTaskList& panel)
+{
+    return *static_cast<const ProjectModel*>(panel.gridCategory->model());
+}
+
+bool Ticked(const TfrmTaskList& panel, int row)
+{
+    return Projects(panel).RowAt(row).selected;
 }
 
 } // namespace
@@ -133,8 +145,8 @@ void TaskListCommandsTest::addProjectThenTaskUnderIt()
     });
     p.Click("btAddCategory");
     QCOMPARE(p.Projects(), (QStringList{ u"Gamma"_s, u"Alpha"_s, u"Beta"_s })); // new projects come first
-    QVERIFY(p.panel->gridCategory->CheckBoxState(0, 1));
-    QCOMPARE(p.panel->SelectedCategoryRow(), 1);
+    QVERIFY(Ticked(*p.panel, 0));
+    QCOMPARE(p.panel->SelectedCategoryRow(), 0);
 
     dialogs.Expect([](QDialog& dialog) {
         QCOMPARE(dialog.objectName(), QStringLiteral("frmTaskListDlg"));
@@ -145,8 +157,8 @@ void TaskListCommandsTest::addProjectThenTaskUnderIt()
     p.Click("btAddTaskList");
     QCOMPARE(dialogs.Handled(), 2);
     QCOMPARE(p.Tasks(), (QStringList{ u"Plan"_s, u"Write"_s, u"Read"_s, u"Ship"_s }));
-    QCOMPARE(p.panel->gridTaskList->Cell(5, 1), QStringLiteral("3"));
-    QCOMPARE(p.panel->SelectedTaskRow(), 1);
+    QCOMPARE(p.panel->Tasks().RowAt(0).task.categoryCode, 3);
+    QCOMPARE(p.panel->SelectedTaskRow(), 0);
 }
 
 void TaskListCommandsTest::editProjectRecoloursItsTasks()
@@ -160,20 +172,20 @@ void TaskListCommandsTest::editProjectRecoloursItsTasks()
         TypeName(dialog, "edCategory", QStringLiteral("Alpha 2"));
         Press(dialog, "btApply");
     });
-    DoubleClickCell(*p.panel->gridCategory, 1, 1);
+    DoubleClickCell(*p.panel->gridCategory, 1, 0);
 
     QCOMPARE(dialogs.Handled(), 1);
     QCOMPARE(p.Projects(), (QStringList{ u"Alpha 2"_s, u"Beta"_s }));
-    QCOMPARE(p.panel->gridCategory->Cell(3, 1), QStringLiteral("clBlack"));
-    QCOMPARE(p.panel->gridTaskList->Model().CellAt(0, 1)->fontColor, QColor(Qt::black));
+    QCOMPARE(Projects(*p.panel).RowAt(0).fontColor, QStringLiteral("clBlack"));
+    QCOMPARE(p.panel->gridTaskList->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 }
 
 void TaskListCommandsTest::editTaskToUntickedProjectHidesIt()
 {
     PanelFixture p;
-    ClickCell(*p.panel->gridCategory, 0, 2); // Beta unticked: only Alpha's tasks
+    ClickCell(*p.panel->gridCategory, 0, 1); // Beta unticked: only Alpha's tasks
     QCOMPARE(p.Tasks(), (QStringList{ u"Write"_s, u"Read"_s }));
-    ClickCell(*p.panel->gridTaskList, 0, 2);
+    ClickCell(*p.panel->gridTaskList, 0, 1);
 
     ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
@@ -216,7 +228,7 @@ void TaskListCommandsTest::orderDialogsReloadThePanel()
     PanelFixture p;
     ModalWatcher dialogs;
     dialogs.Expect([](QDialog& dialog) {
-        ClickCell(*Child<Grid>(dialog, "gridCategory"), 2, 1);
+        ClickCell(*Child<Grid>(dialog, "gridCategory"), 2, 0);
         Press(dialog, "btApply");
     });
     p.Click("btCategorySort");
@@ -224,7 +236,7 @@ void TaskListCommandsTest::orderDialogsReloadThePanel()
     QCOMPARE(p.Tasks(), (QStringList{ u"Write"_s, u"Read"_s, u"Ship"_s })); // the task order is the tasks' own
 
     dialogs.Expect([](QDialog& dialog) {
-        ClickCell(*Child<Grid>(dialog, "gridTaskList"), 1, 3);
+        ClickCell(*Child<Grid>(dialog, "gridTaskList"), 1, 2);
         Press(dialog, "btApply");
     });
     p.Click("btTaskListSort");
@@ -242,7 +254,7 @@ void TaskListCommandsTest::markupNameStaysText()
         Press(dialog, "btApply");
     });
     p.Click("btAddCategory");
-    QCOMPARE(p.panel->gridCategory->Cell(1, 1), kMarkupName);
+    QCOMPARE(Projects(*p.panel).RowAt(0).name, kMarkupName);
 
     QString listed;
     dialogs.Expect([&](QDialog& dialog) {
@@ -256,7 +268,7 @@ void TaskListCommandsTest::markupNameStaysText()
 
     QString ordered;
     dialogs.Expect([&](QDialog& dialog) {
-        ordered = Child<Grid>(dialog, "gridTaskList")->Cell(0, 1);
+        ordered = Child<Grid>(dialog, "gridTaskList")->model()->index(0, 0).data().toString();
         Press(dialog, "btClose");
     });
     p.Click("btTaskListSort");
@@ -264,7 +276,7 @@ void TaskListCommandsTest::markupNameStaysText()
 
     ModalWatcher& boxes = dialogs; // one watcher sees every modal window of the test
     boxes.Expect(ModalWatcher::Click(QMessageBox::No));
-    ClickCell(*p.panel->gridTaskList, 0, 1);
+    ClickCell(*p.panel->gridTaskList, 0, 0);
     p.Click("btDeleteTaskList");
     QCOMPARE(boxes.Seen().first().text, u"["_s + kMarkupName + u"] Delete this task together with its time entries?"_s);
 }
@@ -277,12 +289,12 @@ void TaskListCommandsTest::failedTickIsReportedAndUndone()
                              "Begin Select Raise(Abort, 'ticks are locked'); End"));
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
-    ClickCell(*p.panel->gridCategory, 0, 1);
+    ClickCell(*p.panel->gridCategory, 0, 0);
 
     QCOMPARE(boxes.Seen().size(), 1);
     QCOMPARE(boxes.Seen().first().icon, QMessageBox::Critical);
     QVERIFY(boxes.Seen().first().text.contains(QStringLiteral("ticks are locked")));
-    QVERIFY(p.panel->gridCategory->CheckBoxState(0, 1));
+    QVERIFY(Ticked(*p.panel, 0));
     QCOMPARE(p.Tasks(), (QStringList{ u"Write"_s, u"Read"_s, u"Ship"_s }));
 }
 

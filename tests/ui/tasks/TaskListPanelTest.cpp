@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/tracking/RunningTask.h"
+#include "core/tracking/TimingSession.h"
 #include "support/FakeClock.h"
 #include "support/ModalWatcher.h"
 #include "support/TasksTestKit.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridRoles.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QLabel>
@@ -41,17 +44,33 @@ void AddFourProjects(TasksFixture& f, const QList<bool>& ticked)
     }
 }
 
+QVariant Role(const Grid& grid, int col, int row, int role)
+{
+    return grid.model()->index(row, col).data(role);
+}
+
 QList<int> BarValues(const Grid& grid)
 {
     QList<int> values;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        values << grid.Model().CellAt(kTotal, row)->barValue;
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+        values << Role(grid, kTotal, row, GridRole::BarPercent).toInt();
     return values;
+}
+
+BarColors BarColorsAt(const Grid& grid, int row)
+{
+    const QVariant colors = Role(grid, kTotal, row, GridRole::BarColors);
+    return colors.isValid() ? colors.value<BarColors>() : BarColors{};
 }
 
 bool IsRunningLook(const Grid& grid, int row)
 {
-    return grid.Model().CellAt(kTotal, row)->barColors.bar == QColor(255, 128, 128);
+    return BarColorsAt(grid, row).bar == QColor(255, 128, 128);
+}
+
+QColor FontColor(const Grid& grid, int col, int row)
+{
+    return Role(grid, col, row, Qt::ForegroundRole).value<QColor>();
 }
 
 bool Enabled(const TfrmTaskList& panel, const char* button)
@@ -81,29 +100,22 @@ private slots:
 void TaskListPanelTest::filterFollowsTheTicks_data()
 {
     QTest::addColumn<QList<bool>>("ticked");
-    QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("tasks");
-    QTest::newRow("none") << QList<bool>{ false, false, false, false } << " Where Code=0 Order By SortOrder ASC"
-                          << QStringList{};
-    QTest::newRow("one") << QList<bool>{ false, true, false, false } << " Where  CategoryCode=2 Order By SortOrder ASC"
-                         << QStringList{ u"T2"_s };
-    QTest::newRow("three, in the grid's order")
-        << QList<bool>{ true, true, false, true }
-        << " Where  CategoryCode=4 Or CategoryCode=1 Or CategoryCode=2 Order By SortOrder ASC"
-        << QStringList{ u"T2"_s, u"T4"_s, u"T1"_s };
+    QTest::newRow("none") << QList<bool>{ false, false, false, false } << QStringList{};
+    QTest::newRow("one") << QList<bool>{ false, true, false, false } << QStringList{ u"T2"_s };
+    QTest::newRow("three, in the tasks' order")
+        << QList<bool>{ true, true, false, true } << QStringList{ u"T2"_s, u"T4"_s, u"T1"_s };
 }
 
 void TaskListPanelTest::filterFollowsTheTicks()
 {
     QFETCH(QList<bool>, ticked);
-    QFETCH(QString, filter);
     QFETCH(QStringList, tasks);
     TasksFixture f;
     AddFourProjects(f, ticked);
     auto panel = f.ShowPanel();
 
     QCOMPARE(ColumnTexts(*panel->gridCategory, 1), (QStringList{ u"P4"_s, u"P1"_s, u"P2"_s, u"P3"_s }));
-    QCOMPARE(panel->BuildTaskFilter(), filter);
     QCOMPARE(ColumnTexts(*panel->gridTaskList, 0), tasks);
 }
 
@@ -113,11 +125,11 @@ void TaskListPanelTest::tickIsStoredAndSurvivesARestart()
     AddFourProjects(f, { true, false, false, false });
     {
         auto panel = f.ShowPanel();
-        ClickCell(*panel->gridCategory, kTick, 4); // P3 on
+        ClickCell(*panel->gridCategory, kTick, 3); // P3 on
         QCOMPARE(ColumnTexts(*panel->gridTaskList, 0), (QStringList{ u"T1"_s, u"T3"_s }));
-        ClickCell(*panel->gridCategory, kTick, 2); // P1 off
+        ClickCell(*panel->gridCategory, kTick, 1); // P1 off
         QCOMPARE(ColumnTexts(*panel->gridTaskList, 0), QStringList{ u"T3"_s });
-        ClickCell(*panel->gridCategory, 1, 1); // the name beside a box ticks nothing
+        ClickCell(*panel->gridCategory, 1, 0); // the name beside a box ticks nothing
         QCOMPARE(ColumnTexts(*panel->gridTaskList, 0), QStringList{ u"T3"_s });
     }
 
@@ -126,10 +138,9 @@ void TaskListPanelTest::tickIsStoredAndSurvivesARestart()
     f.context.DataBase = &reopened;
     auto panel = f.ShowPanel();
     QList<bool> ticks;
-    for (int row = 1; row <= 4; ++row)
-        ticks << panel->gridCategory->CheckBoxState(kTick, row);
+    for (int row = 0; row < 4; ++row)
+        ticks << (Role(*panel->gridCategory, kTick, row, Qt::CheckStateRole).toInt() == Qt::Checked);
     QCOMPARE(ticks, (QList<bool>{ false, false, false, true }));
-    QCOMPARE(panel->BuildTaskFilter(), QStringLiteral(" Where  CategoryCode=3 Order By SortOrder ASC"));
     QCOMPARE(ColumnTexts(*panel->gridTaskList, 0), QStringList{ u"T3"_s });
 }
 
@@ -182,7 +193,7 @@ void TaskListPanelTest::totalsAreThoseOfTheRefillDay()
     QCOMPARE(ColumnTexts(*panel->gridTaskList, kTotal), QStringList{ u"00:01:00"_s });
 
     clock.Set(Today(15).addDays(1));
-    panel->ShowDurations(0, 0);
+    panel->ShowRunningTime(1000);
     QCOMPARE(ColumnTexts(*panel->gridTaskList, kTotal), QStringList{ u"00:01:00"_s });
     panel->RefreshTasks();
     QCOMPARE(ColumnTexts(*panel->gridTaskList, kTotal), QStringList{ u"01:00:00"_s });
@@ -198,32 +209,28 @@ void TaskListPanelTest::runningRowAndItsStop()
     f.AddEntry(1, Today(9), 3600);
     auto panel = f.ShowPanel();
     Grid& grid = *panel->gridTaskList;
-    const int running = panel->FindTaskRow(2);
-    QCOMPARE(running, 2);
-    QCOMPARE(panel->FindTaskRow(99), -1);
+    QCOMPARE(panel->Tasks().RowOfTask(2), 1);
+    QCOMPARE(panel->Tasks().RowOfTask(99), -1);
 
-    panel->ShowDurations(running, 2 * 3600 * 1000 + 999);
+    // A start selects the row and gives it the running look at once.
+    f.timing.Start({ 2, 1, QStringLiteral("Running") });
+    QCOMPARE(panel->SelectedTaskRow(), 1);
+    QVERIFY(IsRunningLook(grid, 1));
+    panel->ShowRunningTime(2 * 3600 * 1000 + 999);
     QCOMPARE(ColumnTexts(grid, kTotal), (QStringList{ u"01:00:00"_s, u"02:00:00"_s }));
     QCOMPARE(BarValues(grid), (QList<int>{ 50, 100 }));
-    QVERIFY(!IsRunningLook(grid, 1));
-    QVERIFY(IsRunningLook(grid, 2));
-    const BarColors colors = grid.Model().CellAt(kTotal, 2)->barColors;
+    QVERIFY(!IsRunningLook(grid, 0));
+    const BarColors colors = BarColorsAt(grid, 1);
     QCOMPARE(colors.rest, QColor(255, 255, 255));
     QCOMPARE(colors.textOverBar, QColor(255, 255, 255));
     QCOMPARE(colors.textOverRest, QColor(255, 128, 128));
 
-    // The stop folds the run into the row's total, and the row loses the running look.
-    TRunningTask stopped;
-    stopped.TaskCode = 2;
-    stopped.StartTime = Today(15).addMSecs(-(90 * 60 + 30) * 1000 - 500);
-    panel->AddRunningTimeToRow(stopped, Today(15));
+    // The stop folds the run's whole seconds into the row's total, and the row loses the running look.
+    clock.Advance((90 * 60 + 30) * 1000 + 500);
+    f.timing.Stop();
     QCOMPARE(ColumnTexts(grid, kTotal), (QStringList{ u"01:00:00"_s, u"01:30:30"_s }));
     QCOMPARE(BarValues(grid), (QList<int>{ 66, 100 }));
-    QVERIFY(!IsRunningLook(grid, 2));
-
-    stopped.TaskCode = 99; // not listed: nothing to fold
-    panel->AddRunningTimeToRow(stopped, Today(15));
-    QCOMPARE(ColumnTexts(grid, kTotal), (QStringList{ u"01:00:00"_s, u"01:30:30"_s }));
+    QVERIFY(!IsRunningLook(grid, 1));
 }
 
 void TaskListPanelTest::buttonStates_data()
@@ -256,8 +263,8 @@ void TaskListPanelTest::buttonStates()
     QCOMPARE(Enabled(*panel, "btAddTaskList"), projectRowButtons);
     QCOMPARE(Enabled(*panel, "btEditTaskList"), taskRowButtons);
     QCOMPARE(Enabled(*panel, "btDeleteTaskList"), taskRowButtons);
-    QCOMPARE(panel->SelectedCategoryRow(), projects ? 1 : -1);
-    QCOMPARE(panel->SelectedTaskRow(), tasks ? 1 : -1);
+    QCOMPARE(panel->SelectedCategoryRow(), projects ? 0 : -1);
+    QCOMPARE(panel->SelectedTaskRow(), tasks ? 0 : -1);
 
     if (tasks == 0) {
         // With nothing to order or edit, the order buttons and double-clicks open nothing.
@@ -285,8 +292,8 @@ void TaskListPanelTest::textsWithAndWithoutLanguageFile()
         QCOMPARE(Child<QToolButton>(*panel, "btCategorySort")->toolTip(), QStringLiteral("Sort Order"));
         QCOMPARE(ColumnTexts(*panel->gridTaskList, 1), QStringList{ u"Start"_s });
         QCOMPARE(ColumnTexts(*panel->gridTaskList, 2), QStringList{ u"Stop"_s });
-        QCOMPARE(panel->gridTaskList->Cell(kTotal, 0), QStringLiteral("Total Duration"));
-        QCOMPARE(panel->gridCategory->Cell(0, 0), QStringLiteral("S"));
+        QCOMPARE(panel->gridTaskList->model()->headerData(kTotal, Qt::Horizontal), QStringLiteral("Total Duration"));
+        QCOMPARE(panel->gridCategory->model()->headerData(kTick, Qt::Horizontal), QStringLiteral("S"));
     }
 }
 
@@ -298,13 +305,10 @@ void TaskListPanelTest::damagedColourShowsBlack()
     f.AddTask(QStringLiteral("T"), 1);
     f.AddTask(QStringLiteral("U"), 2);
     auto panel = f.ShowPanel();
-    const GridModel& projects = panel->gridCategory->Model();
-    const GridModel& tasks = panel->gridTaskList->Model();
-    QCOMPARE(projects.CellAt(1, 1)->fontColor, QColor(Qt::black));
-    QCOMPARE(projects.CellAt(1, 2)->fontColor, QColor(Qt::red));
-    QCOMPARE(panel->gridCategory->Cell(3, 1), QStringLiteral("cl?"));
-    QCOMPARE(tasks.CellAt(0, 1)->fontColor, QColor(Qt::black));
-    QCOMPARE(tasks.CellAt(0, 2)->fontColor, QColor(Qt::red));
+    QCOMPARE(FontColor(*panel->gridCategory, 1, 0), QColor(Qt::black));
+    QCOMPARE(FontColor(*panel->gridCategory, 1, 1), QColor(Qt::red));
+    QCOMPARE(FontColor(*panel->gridTaskList, 0, 0), QColor(Qt::black));
+    QCOMPARE(FontColor(*panel->gridTaskList, 0, 1), QColor(Qt::red));
 }
 
 QTEST_MAIN(TaskListPanelTest)

@@ -26,7 +26,7 @@ struct StopWatchFixture {
     { }
     TfrmStopWatch& Open()
     {
-        watch = new TfrmStopWatch(w.Timing(), w.TaskList(), *w.Context().Translation);
+        watch = new TfrmStopWatch(w.Timing(), w.TaskList().Tasks(), *w.Context().Translation);
         watch->show();
         return *watch;
     }

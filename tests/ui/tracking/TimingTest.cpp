@@ -6,13 +6,15 @@
 #include "core/formats/DateTimeText.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/SignOfLife.h"
+#include "support/GridReading.h"
 #include "support/ModalWatcher.h"
 #include "support/StoreFaults.h"
 #include "support/StoreTestKit.h"
 #include "ui/grid/Grid.h"
-#include "ui/history/TaskLogColumns.h"
+#include "ui/grid/GridCell.h"
 #include "ui/history/uTaskLog.h"
-#include "ui/tasks/TaskListColumns.h"
+#include "ui/models/TaskListModel.h"
+#include "ui/models/TaskLogModel.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAction>
@@ -38,8 +40,8 @@ const BarColors kRunning{ { 255, 128, 128 }, { 255, 255, 255 }, { 255, 255, 255 
 
 bool HasRunningColors(const Grid& grid, int col, int row)
 {
-    const GridCell* cell = grid.Model().CellAt(col, row);
-    return cell && cell->barColors.bar == kRunning.bar && cell->barColors.textOverRest == kRunning.textOverRest;
+    const GridCell cell = GridCell::Of(grid.model()->index(row, col));
+    return cell.barColors.bar == kRunning.bar && cell.barColors.textOverRest == kRunning.textOverRest;
 }
 
 // Every write to the entries, in order, as "insert <task>" or "end <task>".
@@ -52,7 +54,7 @@ void RecordEntryWrites(TimingWindow& w)
                              "BEGIN INSERT INTO Writes(What) VALUES('end ' || NEW.TaskCode); END"));
 }
 
-// The cells of a grid's dataChanged signals, as (column, grid row); a range gives each of its cells.
+// The cells of a grid's dataChanged signals, as (column, row); a range gives each of its cells.
 QList<QPoint> ChangedCells(const QSignalSpy& spy)
 {
     QList<QPoint> cells;
@@ -61,7 +63,7 @@ QList<QPoint> ChangedCells(const QSignalSpy& spy)
         const auto to = signal[1].value<QModelIndex>();
         for (int row = from.row(); row <= to.row(); ++row)
             for (int col = from.column(); col <= to.column(); ++col)
-                cells << QPoint(col, row + 1);
+                cells << QPoint(col, row);
     }
     return cells;
 }
@@ -163,15 +165,15 @@ void TimingTest::startTickAndStop()
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
     QVERIFY(w.Timing().TimerRunning());
     QVERIFY(w.Timing().Timer().isActive());
-    QCOMPARE(w.TaskGrid().SelectedRow(), w.TaskGrid().FindRow(0, QStringLiteral("Read")));
-    QCOMPARE(w.HistoryGrid().Cell(3, 1), QStringLiteral("-"));
+    QCOMPARE(w.TaskGrid().SelectedRow(), RowShowing(w.TaskGrid(), 0, QStringLiteral("Read")));
+    QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), QStringLiteral("-"));
 
     w.Tick(kSecond);
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:01"));
-    const int taskRow = w.TaskGrid().FindRow(0, QStringLiteral("Read"));
-    QCOMPARE(w.TaskGrid().Cell(3, taskRow), QStringLiteral("00:00:01"));
+    const int taskRow = RowShowing(w.TaskGrid(), 0, QStringLiteral("Read"));
+    QCOMPARE(ShownText(w.TaskGrid(), 3, taskRow), QStringLiteral("00:00:01"));
     QVERIFY(HasRunningColors(w.TaskGrid(), 3, taskRow));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:00:01"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:00:01"));
     QVERIFY(w.Timing().Timer().isActive());
 
     w.clock.Advance(41 * kSecond);
@@ -181,11 +183,11 @@ void TimingTest::startTickAndStop()
     QVERIFY(!w.HeaderShown());
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 0, 42));
     // The stopped rows show their final time in the ordinary colours at once.
-    QCOMPARE(w.TaskGrid().Cell(3, taskRow), QStringLiteral("00:00:42"));
+    QCOMPARE(ShownText(w.TaskGrid(), 3, taskRow), QStringLiteral("00:00:42"));
     QVERIFY(!HasRunningColors(w.TaskGrid(), 3, taskRow));
-    QCOMPARE(w.HistoryGrid().Cell(3, 1), DateTimeToText(At(2026, 12, 17, 9, 0, 42)));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:00:42"));
-    QVERIFY(!HasRunningColors(w.HistoryGrid(), 1, 1));
+    QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), DateTimeToText(At(2026, 12, 17, 9, 0, 42)));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:00:42"));
+    QVERIFY(!HasRunningColors(w.HistoryGrid(), 1, 0));
 }
 
 void TimingTest::switchEndsTheFirstEntryBeforeTheSecondExists()
@@ -203,8 +205,8 @@ void TimingTest::switchEndsTheFirstEntryBeforeTheSecondExists()
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
     QCOMPARE(w.Timing().RunningTask().TaskCode, 3);
     QVERIFY(w.Timing().Timer().isActive());
-    QCOMPARE(w.HistoryGrid().Cell(3, 1), QStringLiteral("-"));
-    QCOMPARE(w.HistoryGrid().Cell(3, 2), DateTimeToText(At(2026, 12, 17, 9, 0, 5)));
+    QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), QStringLiteral("-"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 3, 1), DateTimeToText(At(2026, 12, 17, 9, 0, 5)));
 }
 
 void TimingTest::tickRedrawsOnlyTheRunningCells_data()
@@ -228,34 +230,46 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(timedBefore);
     QCoreApplication::sendPostedEvents();
-    QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy tasks(w.TaskGrid().model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy history(w.HistoryGrid().model(), &QAbstractItemModel::dataChanged);
     LayoutRequests headerLayouts(w.Find<QWidget>("panHeader"));
     const QString before = w.HeaderTime();
     for (int second = 0; second < 10; ++second) // the widest digits come and go
         w.Tick(kSecond);
     QCoreApplication::sendPostedEvents();
 
-    const int writeRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"));
-    QCOMPARE(ChangedCells(tasks), QList<QPoint>(10, QPoint(TaskCol::Total, writeRow)));
-    QCOMPARE(ChangedCells(history), QList<QPoint>(10, QPoint(TaskLogColumns::Duration, 1)));
+    // While the running total is the longest, each second moves every bar of its column.
+    const int writeRow = RowShowing(w.TaskGrid(), 0, QStringLiteral("Write"));
+    const bool runningIsLongest = timedBefore >= kHour;
+    const auto changed = [runningIsLongest](int col, int runningRow, int rows) {
+        QList<QPoint> cells;
+        for (int second = 0; second < 10; ++second) {
+            for (int row = 0; row < rows; ++row) {
+                if (runningIsLongest || row == runningRow)
+                    cells << QPoint(col, row);
+            }
+        }
+        return cells;
+    };
+    QCOMPARE(ChangedCells(tasks), changed(TaskListModel::Total, writeRow, ShownRows(w.TaskGrid())));
+    QCOMPARE(ChangedCells(history), changed(TaskLogModel::Duration, 0, ShownRows(w.HistoryGrid())));
     QVERIFY(w.HeaderTime() != before);
     QCOMPARE(headerLayouts.count, 0);
 
     // Each bar is measured against the longest total as it stands after the last second.
     const qint64 write = timedBefore + 10 * kSecond;
     const qint64 longest = std::max(write, kHour);
-    const int readRow = w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Read"));
+    const int readRow = RowShowing(w.TaskGrid(), 0, QStringLiteral("Read"));
     for (const auto& [row, total] : { std::pair{ writeRow, write }, std::pair{ readRow, kHour } }) {
-        const GridCell* bar = w.TaskGrid().Model().CellAt(TaskCol::Total, row);
-        QCOMPARE(bar->barValue, BarPercent(total, longest));
-        QCOMPARE(bar->text, DurationText(total));
+        const GridCell bar = GridCell::Of(w.TaskGrid().model()->index(row, TaskListModel::Total));
+        QCOMPARE(bar.barValue, BarPercent(total, longest));
+        QCOMPARE(bar.text, DurationText(total));
     }
     // The history: the running entry first, then Read's hour.
-    for (const auto& [row, total] : { std::pair{ 1, write }, std::pair{ 2, kHour } }) {
-        const GridCell* bar = w.HistoryGrid().Model().CellAt(TaskLogColumns::Duration, row);
-        QCOMPARE(bar->barValue, BarPercent(total, longest));
-        QCOMPARE(bar->text, DurationText(total));
+    for (const auto& [row, total] : { std::pair{ 0, write }, std::pair{ 1, kHour } }) {
+        const GridCell bar = GridCell::Of(w.HistoryGrid().model()->index(row, TaskLogModel::Duration));
+        QCOMPARE(bar.barValue, BarPercent(total, longest));
+        QCOMPARE(bar.text, DurationText(total));
     }
 }
 
@@ -275,8 +289,8 @@ void TimingTest::unseenWindowIsNotDrawnEachSecond()
     TimingWindow w(start);
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(kSecond);
-    QSignalSpy tasks(&w.TaskGrid().Model(), &QAbstractItemModel::dataChanged);
-    QSignalSpy history(&w.HistoryGrid().Model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy tasks(w.TaskGrid().model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy history(w.HistoryGrid().model(), &QAbstractItemModel::dataChanged);
     minimise ? w.Main().showMinimized() : w.Main().hide();
     for (int second = 0; second < 40; ++second)
         w.Tick(kSecond);
@@ -289,8 +303,8 @@ void TimingTest::unseenWindowIsNotDrawnEachSecond()
     minimise ? w.Main().showNormal() : w.Main().show();
     const QString now = QStringLiteral("00:00:41");
     QCOMPARE(w.HeaderTime(), now);
-    QCOMPARE(w.TaskGrid().Cell(TaskCol::Total, w.TaskGrid().FindRow(TaskCol::Name, QStringLiteral("Write"))), now);
-    QCOMPARE(w.HistoryGrid().Cell(TaskLogColumns::Duration, 1), now);
+    QCOMPARE(ShownText(w.TaskGrid(), TaskListModel::Total, RowShowing(w.TaskGrid(), 0, QStringLiteral("Write"))), now);
+    QCOMPARE(ShownText(w.HistoryGrid(), TaskLogModel::Duration, 0), now);
 }
 
 // A start adds one history row, a switch ends one and adds one, a stop ends one; neither grid is
@@ -298,8 +312,8 @@ void TimingTest::unseenWindowIsNotDrawnEachSecond()
 void TimingTest::startSwitchAndStopChangeOneRowAndCommitOnce()
 {
     TimingWindow w(At(2026, 12, 17, 9, 0, 0));
-    ReloadSpies tasks(w.TaskGrid().Model());
-    ReloadSpies history(w.HistoryGrid().Model());
+    ReloadSpies tasks(*w.TaskGrid().model());
+    ReloadSpies history(*w.HistoryGrid().model());
     CommitCounter commits(w.dataBase);
 
     w.ClickStart(QStringLiteral("Write"));
@@ -342,7 +356,8 @@ void TimingTest::clicksThatChangeNothing()
     const QVector<TaskLogRow> entries = w.Entries();
 
     ModalWatcher boxes;
-    w.TaskList().gridTaskListButtonClick(col, row == 0 ? w.TaskGrid().FindRow(0, QStringLiteral("Write")) : row);
+    w.TaskList().gridTaskListButtonClick(
+        col, row == 0 ? RowShowing(w.TaskGrid(), 0, QStringLiteral("Write")) + 1 : row);
 
     QVERIFY(boxes.Seen().isEmpty());
     QCOMPARE(w.Entries().size(), entries.size());
@@ -373,7 +388,7 @@ void TimingTest::runAcrossMidnight()
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(20 * kMinute);
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:20:00"));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:20:00"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:20:00"));
 
     w.ClickStop(QStringLiteral("Write"));
     const QVector<TaskLogRow> entries = w.Entries();
@@ -386,8 +401,8 @@ void TimingTest::runAcrossMidnight()
     // Midnight costs the pieces one millisecond of the run, not a second.
     QCOMPARE(entries[0].start.msecsTo(entries[0].end) + entries[1].start.msecsTo(entries[1].end), 20 * kMinute - 1);
     // The listed row ends where the store ended it; the new day's piece shows from the next load.
-    QCOMPARE(w.HistoryGrid().Cell(3, 1), DateTimeToText(At(2026, 12, 17, 23, 59, 59, 999)));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:09:59"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), DateTimeToText(At(2026, 12, 17, 23, 59, 59, 999)));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:09:59"));
 }
 
 void TimingTest::durationPastADay()
@@ -396,8 +411,9 @@ void TimingTest::durationPastADay()
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(25 * kHour + 4000);
     QCOMPARE(w.HeaderTime(), QStringLiteral("25:00:04"));
-    QCOMPARE(w.TaskGrid().Cell(3, w.TaskGrid().FindRow(0, QStringLiteral("Write"))), QStringLiteral("25:00:04"));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("25:00:04"));
+    QCOMPARE(
+        ShownText(w.TaskGrid(), 3, RowShowing(w.TaskGrid(), 0, QStringLiteral("Write"))), QStringLiteral("25:00:04"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("25:00:04"));
 
     // A longer text: the header's label and its box grow to show it whole.
     w.Tick(101 * kHour);
@@ -416,12 +432,13 @@ void TimingTest::clockSetBack()
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(-kHour);
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
-    QCOMPARE(w.HistoryGrid().Cell(1, 1), QStringLiteral("00:00:00"));
-    QCOMPARE(w.TaskGrid().Cell(3, w.TaskGrid().FindRow(0, QStringLiteral("Write"))), QStringLiteral("00:00:00"));
+    QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:00:00"));
+    QCOMPARE(
+        ShownText(w.TaskGrid(), 3, RowShowing(w.TaskGrid(), 0, QStringLiteral("Write"))), QStringLiteral("00:00:00"));
 
     w.ClickStop(QStringLiteral("Write"));
     QCOMPARE(w.Entries().first().end, w.Entries().first().start);
-    QCOMPARE(w.HistoryGrid().Cell(7, 1), QStringLiteral("0"));
+    QCOMPARE(w.TaskLog().Entries().RowAt(0).storedMs, 0);
 }
 
 void TimingTest::failures_data()
@@ -701,13 +718,13 @@ void TimingTest::projectDeletedWhileTimed()
 {
     TimingWindow w(At(2026, 12, 17, 23, 50, 0));
     w.ClickStart(QStringLiteral("Write"));
-    w.TaskList().gridCategory->SelectRow(1); // Alpha, the project of "Write"
+    w.TaskList().gridCategory->SelectRowOrNone(0); // Alpha, the project of "Write"
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Yes));
     QTest::mouseClick(w.Find<QPushButton>("btDeleteCategory"), Qt::LeftButton);
     QCOMPARE(boxes.Seen().size(), 1);
-    QCOMPARE(w.TaskGrid().FindRow(0, QStringLiteral("Write")), -1);
-    QCOMPARE(w.HistoryGrid().RowCount(), 1);
+    QCOMPARE(RowShowing(w.TaskGrid(), 0, QStringLiteral("Write")), -1);
+    QCOMPARE(ShownRows(w.HistoryGrid()), 0);
 
     // The timing goes on past midnight, and its stop writes nothing for the deleted task.
     w.Tick(20 * kMinute);
