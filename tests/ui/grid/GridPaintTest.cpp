@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GridPixels.h"
+#include "StandInModel.h"
 
 #include "ui/grid/Grid.h"
 
-#include <QPaintEvent>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,16 +15,26 @@ namespace {
 const QColor kSelection(244, 253, 187);
 
 // A grid with a large bold font, so that glyph cores are whole pixels of the text colour.
-bool Show(Grid& grid)
+bool Show(Grid& grid, QAbstractItemModel& model)
 {
+    grid.setModel(&model);
     QFont font(u"DejaVu Sans"_s);
     font.setPixelSize(16);
     font.setBold(true);
     grid.setFont(font);
-    grid.SetRowHeight(24);
+    grid.SetFixedRowHeight(24);
     grid.resize(420, 200);
     grid.show();
     return QTest::qWaitForWindowExposed(&grid);
+}
+
+bool Focus(Grid& grid)
+{
+    grid.activateWindow();
+    if (!QTest::qWaitForWindowActive(&grid))
+        return false;
+    grid.setFocus();
+    return grid.hasFocus();
 }
 
 // A text cell's right end, past its short text.
@@ -36,26 +45,18 @@ QRect BlankEnd(const QRect& cell)
 
 const BarColors kRunning{ QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
 
-void OneBarColumn(Grid& grid)
-{
-    grid.SetHeaders({ u"Total Duration"_s });
-    grid.SetColumnWidth(0, 200);
-}
+// One 200-pixel bar column with one bar.
+struct OneBar {
+    explicit OneBar(QStandardItem* bar) { model.appendRow(bar); }
+    bool Show()
+    {
+        const bool shown = ::Show(grid, model);
+        grid.setColumnWidth(0, 200);
+        return shown;
+    }
 
-// Collects the regions a widget is asked to paint.
-struct PaintSpy : QObject {
-    PaintSpy(QWidget* widget, QRegion& region)
-        : painted(region)
-    {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion& painted;
+    StandInModel model{ { u"Total Duration"_s } };
+    Grid grid;
 };
 
 } // namespace
@@ -68,10 +69,10 @@ private slots:
     void barFillsItsShare();
     void barTextTakesEachPartsColour_data();
     void barTextTakesEachPartsColour();
-    void runningBarRepaintsOnlyWhatChanged_data();
-    void runningBarRepaintsOnlyWhatChanged();
     void selectedRow_data();
     void selectedRow();
+    void focusFrame_data();
+    void focusFrame();
     void pointSizeShrinksTheText();
     void userTextIsNotMarkup();
 };
@@ -95,14 +96,14 @@ void GridPaintTest::barFillsItsShare()
     QFETCH(int, value);
     QFETCH(QColor, atQuarter);
     QFETCH(QColor, atThreeQuarters);
-    Grid grid;
-    grid.SetHeaders({ u"Total Duration"_s });
-    grid.SetColumnWidth(0, 200);
-    grid.SetBar(0, grid.AppendRow(), value, QString());
-    QVERIFY(Show(grid));
+    // Without bar colours of its own: the default ones.
+    QStandardItem* bar = StandInModel::Bar(value, QString());
+    bar->setData(QVariant(), GridRole::BarColors);
+    OneBar oneBar(bar);
+    QVERIFY(oneBar.Show());
 
-    const QImage image = Snapshot(grid);
-    const QRect cell = CellRect(grid, 0, 1);
+    const QImage image = Snapshot(oneBar.grid);
+    const QRect cell = CellRect(oneBar.grid, 0, 0);
     const int y = cell.center().y();
     QCOMPARE(image.pixelColor(cell.left() + cell.width() / 4, y), atQuarter);
     QCOMPARE(image.pixelColor(cell.left() + cell.width() * 3 / 4, y), atThreeQuarters);
@@ -129,14 +130,12 @@ void GridPaintTest::barTextTakesEachPartsColour()
     QFETCH(QString, text);
     QFETCH(bool, overBar);
     QFETCH(bool, overRest);
-    Grid grid;
-    OneBarColumn(grid);
-    grid.SetBar(0, grid.AppendRow(), value, text, kRunning);
-    QVERIFY(Show(grid));
+    OneBar oneBar(StandInModel::Bar(value, text, kRunning));
+    QVERIFY(oneBar.Show());
     const BarColors& running = kRunning;
 
-    const QImage image = Snapshot(grid);
-    const QRect inner = CellRect(grid, 0, 1).adjusted(1, 1, -1, -1);
+    const QImage image = Snapshot(oneBar.grid);
+    const QRect inner = CellRect(oneBar.grid, 0, 0).adjusted(1, 1, -1, -1);
     const int barWidth = (inner.width() * value + 50) / 100;
     // Clear of the parts' border, where anti-aliased edges of both colours meet.
     const QRect bar = QRect(inner.left(), inner.top(), barWidth, inner.height()).adjusted(1, 1, -2, -1);
@@ -146,61 +145,6 @@ void GridPaintTest::barTextTakesEachPartsColour()
         QCOMPARE(StrongestInk(image, bar, running.bar), overBar ? running.textOverBar : running.bar);
     if (!rest.isEmpty())
         QCOMPARE(StrongestInk(image, rest, running.rest), overRest ? running.textOverRest : running.rest);
-}
-
-void GridPaintTest::runningBarRepaintsOnlyWhatChanged_data()
-{
-    QTest::addColumn<int>("valueAfter");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("percent"); // of the cell's width at most repainted; 100: all of it
-    QTest::addColumn<bool>("focused"); // the row selected in the focused grid, inside its dotted frame
-    QTest::newRow("the last digit") << 50 << u"00:00:09"_s << 25 << false;
-    QTest::newRow("the last digit in the focus frame") << 50 << u"00:00:09"_s << 25 << true;
-    QTest::newRow("a minute's carry") << 50 << u"00:01:00"_s << 60 << false;
-    QTest::newRow("a longer bar and the last digit") << 51 << u"00:00:09"_s << 25 << false;
-    QTest::newRow("a longer bar, the same time") << 60 << u"00:00:59"_s << 15 << false;
-    QTest::newRow("a shorter bar across the time") << 40 << u"00:00:58"_s << 75 << false;
-    QTest::newRow("a longer time") << 50 << u"100:00:00"_s << 100 << false;
-}
-
-// The running bar's new second repaints only its changed characters and the stretch its end moved
-// over; what the screen then shows is the cell painted whole.
-void GridPaintTest::runningBarRepaintsOnlyWhatChanged()
-{
-    QFETCH(int, valueAfter);
-    QFETCH(QString, after);
-    QFETCH(int, percent);
-    QFETCH(bool, focused);
-    Grid grid;
-    OneBarColumn(grid);
-    const int row = grid.AppendRow();
-    grid.SetBar(0, row, 50, u"00:00:59"_s, kRunning);
-    QVERIFY(Show(grid));
-    if (focused) {
-        grid.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&grid));
-        grid.setFocus();
-        grid.SelectRow(row);
-        QVERIFY(grid.hasFocus());
-    }
-    QCoreApplication::processEvents();
-    QRegion painted;
-    PaintSpy spy(grid.viewport(), painted);
-    grid.SetBar(0, row, valueAfter, after, kRunning);
-    QCoreApplication::processEvents();
-    const QRect cell = CellRect(grid, 0, 1);
-    QVERIFY(!painted.isEmpty());
-    if (percent == 100)
-        QVERIFY(painted.contains(cell.adjusted(1, 1, -1, -1)));
-    else
-        QVERIFY2(painted.boundingRect().width() * 100 <= cell.width() * percent,
-            qPrintable(u"%1 px repainted"_s.arg(painted.boundingRect().width())));
-    const QPoint at = grid.viewport()->mapTo(&grid, QPoint());
-    const QImage shown
-        = grid.screen()
-              ->grabWindow(grid.winId(), at.x(), at.y(), grid.viewport()->width(), grid.viewport()->height())
-              .toImage();
-    QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), Snapshot(grid).convertToFormat(QImage::Format_RGB32));
 }
 
 void GridPaintTest::selectedRow_data()
@@ -216,71 +160,112 @@ void GridPaintTest::selectedRow()
 {
     QFETCH(QColor, selectedText);
     QFETCH(QColor, selectedInk);
+    StandInModel model({ u"Project Name"_s, u"Code"_s });
+    for (int i = 0; i < 2; ++i)
+        model.appendRow({ StandInModel::Text(u"WWW"_s, Qt::red), StandInModel::Text(u"7"_s) });
     Grid grid;
-    grid.SetHeaders({ u"Project Name"_s, u"Code"_s });
-    grid.SetStretchColumn(0);
-    grid.SetColumnWidth(1, 60);
     grid.SetSelectedTextColor(selectedText);
-    for (int i = 0; i < 2; ++i) {
-        const int row = grid.AppendRow();
-        grid.SetCell(0, row, u"WWW"_s);
-        grid.SetCell(1, row, u"7"_s);
-        grid.SetFontColor(0, row, Qt::red);
-    }
-    grid.SelectRow(1);
-    QVERIFY(Show(grid));
+    QVERIFY(Show(grid, model));
+    grid.SetStretchColumn(0);
+    grid.setColumnWidth(1, 60);
+    grid.SelectRowOrNone(0);
 
     const QImage image = Snapshot(grid);
-    const QRect selected = CellRect(grid, 0, 1);
-    const QRect other = CellRect(grid, 0, 2);
+    const QRect selected = CellRect(grid, 0, 0);
+    const QRect other = CellRect(grid, 0, 1);
     QCOMPARE(image.pixelColor(BlankEnd(selected).center()), kSelection);
-    QCOMPARE(image.pixelColor(BlankEnd(CellRect(grid, 1, 1)).center()), kSelection);
+    QCOMPARE(image.pixelColor(BlankEnd(CellRect(grid, 1, 0)).center()), kSelection);
     QCOMPARE(image.pixelColor(BlankEnd(other).center()), QColor(Qt::white));
-    // Inside the focus frame that surrounds the selected row of the focused grid.
     QCOMPARE(StrongestInk(image, selected.adjusted(2, 2, -2, -2), kSelection), selectedInk);
     QCOMPARE(StrongestInk(image, other, Qt::white), QColor(Qt::red));
+}
+
+void GridPaintTest::focusFrame_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("framedRow");
+    QTest::addColumn<bool>("areaFramed");
+    QTest::newRow("the selected row") << true << 2 << 2 << false;
+    QTest::newRow("the first row") << true << 0 << 0 << false;
+    QTest::newRow("the area without a selected row") << true << -1 << -1 << true;
+    QTest::newRow("none without the focus") << false << 2 << -1 << false;
+}
+
+// While the grid has the focus, a dotted frame shows what the keys act on: the selected row, or
+// with none selected the whole area.
+void GridPaintTest::focusFrame()
+{
+    QFETCH(bool, focused);
+    QFETCH(int, selected);
+    QFETCH(int, framedRow);
+    QFETCH(bool, areaFramed);
+    StandInModel model({ u"Name"_s, u"Code"_s });
+    for (int i = 0; i < 4; ++i)
+        model.appendRow({ StandInModel::Text({}), StandInModel::Text({}) });
+    Grid grid;
+    QVERIFY(Show(grid, model));
+    grid.SetStretchColumn(0);
+    grid.setColumnWidth(1, 60);
+    grid.SelectRowOrNone(selected);
+    if (focused)
+        QVERIFY(Focus(grid));
+    else
+        grid.clearFocus(); // a window shown alone gives its only control the focus
+    QCOMPARE(grid.hasFocus(), focused);
+
+    const QImage image = Snapshot(grid);
+    // A row's frame has its bottom line just above the row's grid line; the area's frame has its
+    // left line one pixel in, also below the rows.
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QRect cell = CellRect(grid, 0, row);
+        const QColor background = image.pixelColor(cell.center());
+        const QRect bottomLine(cell.left() + 5, grid.rowViewportPosition(row) + grid.rowHeight(row) - 2, 100, 1);
+        QCOMPARE(InkBounds(image, bottomLine, background).width() > 50, row == framedRow);
+    }
+    const int rowsEnd = CellRect(grid, 0, model.rowCount() - 1).bottom() + 1;
+    const QRect leftLineBelowTheRows(1, rowsEnd + 3, 1, grid.viewport()->height() - rowsEnd - 6);
+    QVERIFY(leftLineBelowTheRows.height() > 20);
+    QCOMPARE(InkBounds(image, leftLineBelowTheRows, Qt::white).height() > 10, areaFramed);
 }
 
 // The history draws its Start and End cells in 7 points.
 void GridPaintTest::pointSizeShrinksTheText()
 {
+    StandInModel model({ u"Duration"_s, u"Start"_s });
+    QStandardItem* small = StandInModel::Text(u"8888"_s);
+    small->setData(7.0, GridRole::PointSize);
+    model.appendRow({ StandInModel::Text(u"8888"_s), small });
     Grid grid;
-    grid.SetHeaders({ u"Duration"_s, u"Start"_s });
-    grid.SetColumnWidth(0, 150);
-    grid.SetColumnWidth(1, 150);
-    const int row = grid.AppendRow();
-    grid.SetCell(0, row, u"8888"_s);
-    grid.SetCell(1, row, u"8888"_s);
-    grid.SetFontPointSize(1, row, 7);
-    QVERIFY(Show(grid));
+    QVERIFY(Show(grid, model));
+    grid.setColumnWidth(0, 150);
+    grid.setColumnWidth(1, 150);
 
     const QImage image = Snapshot(grid);
-    const QRect normal = InkBounds(image, CellRect(grid, 0, row), Qt::white);
-    const QRect small = InkBounds(image, CellRect(grid, 1, row), Qt::white);
-    QVERIFY2(small.height() < normal.height() && small.width() < normal.width(), "7-point text is not smaller");
+    const QRect normalInk = InkBounds(image, CellRect(grid, 0, 0), Qt::white);
+    const QRect smallInk = InkBounds(image, CellRect(grid, 1, 0), Qt::white);
+    QVERIFY2(
+        smallInk.height() < normalInk.height() && smallInk.width() < normalInk.width(), "7-point text is not smaller");
 }
 
 // A name with tags and "&" shows every character: the tags take room and "&" is no shortcut mark.
 void GridPaintTest::userTextIsNotMarkup()
 {
     const QString name = u"<b>Fix</b> & ship"_s;
+    StandInModel model({ u"Name"_s, u"Caption"_s });
+    const int literal = 0;
+    const int rendered = 1;
+    model.appendRow({ StandInModel::Text(name), StandInModel::Button(u"R&D"_s, QSize(100, 22)) });
+    model.appendRow({ StandInModel::Text(u"Fix & ship"_s), StandInModel::Button(u"RD"_s, QSize(100, 22)) });
     Grid grid;
-    grid.SetHeaders({ u"Name"_s, u"Caption"_s });
-    grid.SetColumnWidth(0, 250);
-    grid.SetColumnWidth(1, 150);
-    const int literal = grid.AppendRow();
-    const int rendered = grid.AppendRow();
-    grid.SetCell(0, literal, name);
-    grid.SetCell(0, rendered, u"Fix & ship"_s);
-    grid.SetButton(1, literal, u"R&D"_s, QSize(100, 22));
-    grid.SetButton(1, rendered, u"RD"_s, QSize(100, 22));
-    QVERIFY(Show(grid));
+    QVERIFY(Show(grid, model));
+    grid.setColumnWidth(0, 250);
+    grid.setColumnWidth(1, 150);
 
     const QImage image = Snapshot(grid);
     const QFontMetrics metrics(grid.font());
     const auto inkWidth
         = [&](int col, int row) { return InkBounds(image, CellRect(grid, col, row), Qt::white).width(); };
-    QCOMPARE(grid.Cell(0, literal), name);
     QVERIFY(inkWidth(0, literal) - inkWidth(0, rendered) > metrics.horizontalAdvance(u"<b></b>"_s) / 2);
     // Inside the 100-pixel buttons, clear of their frames.
     const auto captionArea = [&](int row) {

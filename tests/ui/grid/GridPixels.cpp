@@ -14,7 +14,7 @@ QImage Snapshot(Grid& grid)
 
 QRect CellRect(const Grid& grid, int col, int row)
 {
-    return grid.visualRect(grid.Model().index(row - 1, col));
+    return grid.visualRect(grid.model()->index(row, col));
 }
 
 int ColorDistance(const QColor& a, const QColor& b)

@@ -13,7 +13,7 @@ class Grid;
 
 // What the grid's cell area shows now.
 QImage Snapshot(Grid& grid);
-// A data cell's place in the snapshot.
+// A cell's place in the snapshot; rows count from 0, as the model counts them.
 QRect CellRect(const Grid& grid, int col, int row);
 // The largest difference of the three channels.
 int ColorDistance(const QColor& a, const QColor& b);

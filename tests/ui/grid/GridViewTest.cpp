@@ -5,6 +5,8 @@
 // press, release, press, double-click, release.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "StandInModel.h"
+
 #include "ui/grid/Grid.h"
 
 #include <QApplication>
@@ -28,7 +30,7 @@ bool Show(Grid& grid, QSize size = { 300, 200 })
 
 QPoint CellCentre(const Grid& grid, int col, int row)
 {
-    return grid.visualRect(grid.Model().index(row - 1, col)).center();
+    return grid.visualRect(grid.model()->index(row, col)).center();
 }
 
 void ClickHeader(Grid& grid, int col)
@@ -38,32 +40,34 @@ void ClickHeader(Grid& grid, int col)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
 }
 
-QStringList Column(const Grid& grid, int col)
+QStringList Column(const QAbstractItemModel& model, int col)
 {
     QStringList texts;
-    for (int row = 1; row < grid.RowCount(); ++row)
-        texts << grid.Cell(col, row);
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, col).data().toString();
     return texts;
 }
 
-// Three rows of a check box, a name, a Start button and an Up picture button, as the panels use.
-void FillControls(Grid& grid)
-{
-    grid.SetHeaders({ u"S"_s, u"Name"_s, u"Start"_s, u"Up"_s });
-    grid.SetColumnWidth(0, 20);
-    grid.SetColumnWidth(2, 55);
-    grid.SetColumnWidth(3, 46);
-    grid.SetStretchColumn(1);
-    QPixmap arrow(16, 16);
-    arrow.fill(Qt::darkBlue);
-    for (int i = 0; i < 3; ++i) {
-        const int row = grid.AppendRow();
-        grid.SetCheckBox(0, row, false);
-        grid.SetCell(1, row, u"Task %1"_s.arg(row));
-        grid.SetButton(2, row, u"Start"_s, QSize(41, 20));
-        grid.SetPictureButton(3, row, arrow, QSize(20, 20));
+// Three rows of a check box, a name, a Start button and an Up picture button, as the panels have.
+struct ControlsGrid {
+    ControlsGrid()
+    {
+        QPixmap arrow(16, 16);
+        arrow.fill(Qt::darkBlue);
+        for (int row = 0; row < 3; ++row) {
+            model.appendRow({ StandInModel::CheckBox(false), StandInModel::Text(u"Task %1"_s.arg(row)),
+                StandInModel::Button(u"Start"_s, QSize(41, 20)), StandInModel::PictureButton(arrow, QSize(20, 20)) });
+        }
+        grid.setModel(&model);
+        grid.setColumnWidth(0, 20);
+        grid.setColumnWidth(2, 55);
+        grid.setColumnWidth(3, 46);
+        grid.SetStretchColumn(1);
     }
-}
+
+    StandInModel model{ { u"S"_s, u"Name"_s, u"Start"_s, u"Up"_s } };
+    Grid grid;
+};
 
 } // namespace
 
@@ -71,52 +75,47 @@ class GridViewTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void hiddenAndStretchColumnsShareTheWidth();
+    void stretchColumnTakesTheWidthLeft();
     void dragResizesOnlyWhenAsked_data();
     void dragResizesOnlyWhenAsked();
     void checkBoxClickTogglesAndReports();
-    void buttonClicksReportColumnAndRow();
+    void buttonClicksReportTheirCell();
     void clicksBesideTheDrawnButtonOnlySelect();
     void doubleClick_data();
     void doubleClick();
     void headerClickSorts_data();
     void headerClickSorts();
-    void scrollToRowWithTheFirstColumnHidden();
+    void scrollToRowAndSelectRowOrNone();
     void selectionSurvivesClicksBesideTheRows_data();
     void selectionSurvivesClicksBesideTheRows();
     void cutTextHasItsWholeTextAsTooltip();
     void nameColumnKeepsTwelveCharacters();
 };
 
-void GridViewTest::hiddenAndStretchColumnsShareTheWidth()
+void GridViewTest::stretchColumnTakesTheWidthLeft()
 {
+    StandInModel model({ u"Task Name"_s, u"Start"_s, u"Total"_s });
+    model.appendRow({ StandInModel::Text(u"Write"_s), StandInModel::Button(u"Start"_s, QSize(41, 20)),
+        StandInModel::Bar(50, u"01:00:00"_s) });
     Grid grid;
-    grid.SetHeaders({ u"Task Name"_s, u"Start"_s, u"Code"_s, u"ProjectCode"_s });
-    grid.SetColumnWidth(1, 55);
-    grid.SetColumnWidth(2, 80);
+    grid.setModel(&model);
+    grid.setColumnWidth(1, 55);
+    grid.setColumnWidth(2, 80);
     grid.SetStretchColumn(0);
-    grid.HideColumn(2);
-    grid.HideColumn(3);
     QVERIFY(Show(grid));
     QVERIFY(grid.horizontalHeader()->isVisible());
     QCOMPARE(grid.horizontalHeader()->height(), 22);
 
-    const int row = grid.AppendRow();
-    grid.SetCell(2, row, u"17"_s);
-    grid.SetCell(3, row, u"4"_s);
     const int width = grid.viewport()->width();
-    QCOMPARE(grid.columnWidth(0) + grid.columnWidth(1), width);
+    QCOMPARE(grid.columnWidth(0) + 55 + 80, width);
     QCOMPARE(grid.horizontalHeader()->length(), width);
     QVERIFY(!grid.horizontalScrollBar()->isVisible());
-    QCOMPARE(grid.Cell(2, row), u"17"_s);
-    QCOMPARE(grid.Cell(3, row), u"4"_s);
 
-    // The panels empty and refill their grids on every reload.
-    grid.ClearToHeader();
-    grid.AppendRow();
-    QVERIFY(grid.isColumnHidden(2) && grid.isColumnHidden(3));
+    // The panels' models give all their rows anew on every reload.
+    model.Reset();
     grid.resize(450, 200);
-    QTRY_COMPARE(grid.columnWidth(0), grid.viewport()->width() - 55);
+    QTRY_COMPARE(grid.columnWidth(0), grid.viewport()->width() - 55 - 80);
+    QCOMPARE(grid.columnWidth(2), 80);
 }
 
 void GridViewTest::dragResizesOnlyWhenAsked_data()
@@ -129,11 +128,12 @@ void GridViewTest::dragResizesOnlyWhenAsked_data()
 void GridViewTest::dragResizesOnlyWhenAsked()
 {
     QFETCH(bool, resizable);
+    StandInModel model({ u"Task Name"_s, u"Duration"_s, u"Start"_s });
     Grid grid;
-    grid.SetHeaders({ u"Task Name"_s, u"Duration"_s, u"Start"_s });
+    grid.setModel(&model);
     grid.SetStretchColumn(0);
-    grid.SetColumnWidth(1, 93);
-    grid.SetColumnWidth(2, 60);
+    grid.setColumnWidth(1, 93);
+    grid.setColumnWidth(2, 60);
     grid.SetColumnsResizable(resizable);
     QVERIFY(Show(grid, { 400, 200 }));
 
@@ -151,58 +151,62 @@ void GridViewTest::dragResizesOnlyWhenAsked()
 
 void GridViewTest::checkBoxClickTogglesAndReports()
 {
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid));
     QSignalSpy checked(&grid, &Grid::CheckBoxClicked);
 
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 1));
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 2));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 3));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 1));
 
-    QCOMPARE(checked.size(), 3);
-    QCOMPARE(checked[0], (QVariantList{ 0, 2, true }));
-    QCOMPARE(checked[1], (QVariantList{ 0, 3, true }));
-    QCOMPARE(checked[2], (QVariantList{ 0, 2, false }));
-    QVERIFY(!grid.CheckBoxState(0, 2));
-    QVERIFY(grid.CheckBoxState(0, 3));
-    QVERIFY(!grid.CheckBoxState(0, 1));
+    const QAbstractItemModel& model = controls.model;
+    const QList<std::pair<int, bool>> reported{ { 1, true }, { 2, true }, { 1, false } };
+    QCOMPARE(checked.size(), reported.size());
+    for (int i = 0; i < reported.size(); ++i) {
+        QCOMPARE(checked[i][0].toModelIndex(), model.index(reported[i].first, 0));
+        QCOMPARE(checked[i][1].toBool(), reported[i].second);
+    }
+    // The model was told each new state.
+    const QList<int> states{ Qt::Unchecked, Qt::Unchecked, Qt::Checked };
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(model.index(row, 0).data(Qt::CheckStateRole).toInt(), states[row]);
 }
 
-void GridViewTest::buttonClicksReportColumnAndRow()
+void GridViewTest::buttonClicksReportTheirCell()
 {
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid));
     QSignalSpy clicked(&grid, &Grid::ButtonClicked);
     QSignalSpy checked(&grid, &Grid::CheckBoxClicked);
 
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 3));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 3, 1));
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 2));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 3, 0));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 1));
 
     QCOMPARE(clicked.size(), 2);
-    QCOMPARE(clicked[0], (QVariantList{ 2, 3 }));
-    QCOMPARE(clicked[1], (QVariantList{ 3, 1 }));
+    QCOMPARE(clicked[0][0].toModelIndex(), controls.model.index(2, 2));
+    QCOMPARE(clicked[1][0].toModelIndex(), controls.model.index(0, 3));
     QCOMPARE(checked.size(), 0);
-    QCOMPARE(grid.SelectedRow(), 2);
+    QCOMPARE(grid.SelectedRow(), 1);
 }
 
 void GridViewTest::clicksBesideTheDrawnButtonOnlySelect()
 {
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid));
     QSignalSpy clicked(&grid, &Grid::ButtonClicked);
-    const QRect startCell = grid.visualRect(grid.Model().index(1, 2));
+    const QRect startCell = grid.visualRect(controls.model.index(1, 2));
     QCOMPARE(grid.SelectedRow(), -1);
 
     // The 55-pixel cell draws a 41-pixel button: its edges lie outside the button.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(startCell.left() + 2, startCell.center().y()));
-    QCOMPARE(grid.SelectedRow(), 2);
+    QCOMPARE(grid.SelectedRow(), 1);
     // Pressed on one button, released on another.
-    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 1));
-    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 3));
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 0));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 2, 2));
     // Pressed beside the button, released on it.
     QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, QPoint(startCell.right() - 2, startCell.center().y()));
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, startCell.center());
@@ -227,13 +231,13 @@ void GridViewTest::doubleClick()
     QFETCH(int, col);
     QFETCH(int, doubleClicks);
     QFETCH(int, buttonClicks);
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid));
     QSignalSpy doubled(&grid, &Grid::DoubleClicked);
     QSignalSpy clicked(&grid, &Grid::ButtonClicked);
 
-    const QPoint where = onARow ? CellCentre(grid, col, 2) : QPoint(20, grid.viewport()->height() - 5);
+    const QPoint where = onARow ? CellCentre(grid, col, 1) : QPoint(20, grid.viewport()->height() - 5);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, where);
 
     QCOMPARE(doubled.size(), doubleClicks);
@@ -257,6 +261,7 @@ void GridViewTest::headerClickSorts_data()
                                  << QStringList{ u"b"_s, u"a"_s } << -1;
 }
 
+// The grid asks its model to sort; the selection and the other cells of each row go with it.
 void GridViewTest::headerClickSorts()
 {
     QFETCH(bool, enabled);
@@ -264,58 +269,59 @@ void GridViewTest::headerClickSorts()
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     QFETCH(int, mark);
-    Grid grid;
-    grid.SetHeaders({ u"Task Name"_s, u"Number"_s, u"Code"_s });
-    grid.HideColumn(2);
-    grid.EnableHeaderSorting(enabled);
-    for (const QString& name : names) {
-        const int row = grid.AppendRow();
-        grid.SetCell(0, row, name);
-        grid.SetCell(1, row, QString::number(row));
-        grid.SetCell(2, row, u"code of "_s + name);
+    StandInModel model({ u"Task Name"_s, u"Number"_s, u"Code"_s });
+    for (int i = 0; i < names.size(); ++i) {
+        model.appendRow({ StandInModel::Text(names[i]), StandInModel::Text(QString::number(i)),
+            StandInModel::Text(u"code of "_s + names[i]) });
     }
-    grid.SelectRow(grid.FindRow(0, u"b"_s));
+    Grid grid;
+    grid.setModel(&model);
+    grid.EnableHeaderSorting(enabled);
+    const auto rowOfB = [&] { return int(Column(model, 0).indexOf(u"b"_s)); };
+    grid.SelectRowOrNone(rowOfB());
     QVERIFY(Show(grid));
     QHeaderView* header = grid.horizontalHeader();
 
     ClickHeader(grid, 0);
-    QCOMPARE(Column(grid, 0), first);
+    QCOMPARE(Column(model, 0), first);
     QCOMPARE(header->sortIndicatorSection(), mark);
-    QCOMPARE(grid.SelectedRow(), grid.FindRow(0, u"b"_s));
-    for (int row = 1; row < grid.RowCount(); ++row)
-        QCOMPARE(grid.Cell(2, row), u"code of "_s + grid.Cell(0, row));
+    QCOMPARE(grid.SelectedRow(), rowOfB());
+    for (int row = 0; row < model.rowCount(); ++row)
+        QCOMPARE(model.index(row, 2).data().toString(), u"code of "_s + model.index(row, 0).data().toString());
 
     ClickHeader(grid, 0);
-    QCOMPARE(Column(grid, 0), second);
+    QCOMPARE(Column(model, 0), second);
     if (mark >= 0)
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
     // Another column starts ascending again: the numbers give back the first order.
     ClickHeader(grid, 1);
-    QCOMPARE(Column(grid, 0), names);
+    QCOMPARE(Column(model, 0), names);
     QCOMPARE(header->sortIndicatorSection(), mark < 0 ? -1 : 1);
 
-    grid.ClearToHeader();
+    model.Reset();
     QCOMPARE(header->sortIndicatorSection(), -1);
 }
 
-// The order dialogs scroll to a moved row; their first visible column is not column 0 in every grid.
-void GridViewTest::scrollToRowWithTheFirstColumnHidden()
+// The order dialogs scroll to a moved row.
+void GridViewTest::scrollToRowAndSelectRowOrNone()
 {
-    Grid grid;
-    grid.SetHeaders({ u"Code"_s, u"Name"_s });
-    grid.HideColumn(0);
+    StandInModel model({ u"Name"_s });
     for (int i = 0; i < 300; ++i)
-        grid.SetCell(1, grid.AppendRow(), QString::number(i + 1));
+        model.appendRow(StandInModel::Text(QString::number(i + 1)));
+    Grid grid;
+    grid.setModel(&model);
     QVERIFY(Show(grid));
 
-    grid.SelectRow(300);
-    grid.ScrollToRow(300);
+    grid.SelectRowOrNone(299);
+    grid.ScrollToRow(299);
 
-    const QRect shown = grid.visualRect(grid.Model().index(299, 1));
-    QVERIFY(grid.viewport()->rect().contains(shown));
-    QCOMPARE(grid.SelectedRow(), 300);
-    grid.SelectRow(0);
+    QVERIFY(grid.viewport()->rect().contains(grid.visualRect(model.index(299, 0))));
+    QCOMPARE(grid.SelectedRow(), 299);
+    grid.SelectRowOrNone(300);
+    QCOMPARE(grid.SelectedRow(), -1);
+    grid.SelectRowOrNone(0);
+    grid.SelectRowOrNone(-1);
     QCOMPARE(grid.SelectedRow(), -1);
 }
 
@@ -332,38 +338,39 @@ void GridViewTest::selectionSurvivesClicksBesideTheRows()
 {
     QFETCH(bool, belowTheRows);
     QFETCH(int, modifiers);
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid));
-    grid.SelectRow(2);
+    grid.SelectRowOrNone(1);
     const QPoint at
-        = belowTheRows ? QPoint(CellCentre(grid, 1, 3).x(), grid.viewport()->height() - 5) : CellCentre(grid, 1, 2);
+        = belowTheRows ? QPoint(CellCentre(grid, 1, 2).x(), grid.viewport()->height() - 5) : CellCentre(grid, 1, 1);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
-    QCOMPARE(grid.SelectedRow(), 2);
+    QCOMPARE(grid.SelectedRow(), 1);
 }
 
 void GridViewTest::cutTextHasItsWholeTextAsTooltip()
 {
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     const QString longName = u"A task whose name is far too long for its narrow column"_s;
-    grid.SetCell(1, 1, longName);
+    controls.model.setItem(0, 1, StandInModel::Text(longName));
     QVERIFY(Show(grid));
-    for (int row : { 2, 1 }) { // the row that fits first: a shown tooltip takes a moment to go
+    for (int row : { 1, 0 }) { // the row that fits first: a shown tooltip takes a moment to go
         QHelpEvent help(
             QEvent::ToolTip, CellCentre(grid, 1, row), grid.viewport()->mapToGlobal(CellCentre(grid, 1, row)));
         QApplication::sendEvent(grid.viewport(), &help);
-        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), row == 1 ? longName : QString());
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), row == 0 ? longName : QString());
         QToolTip::hideText();
     }
 }
 
 void GridViewTest::nameColumnKeepsTwelveCharacters()
 {
-    Grid grid;
-    FillControls(grid);
+    ControlsGrid controls;
+    Grid& grid = controls.grid;
     QVERIFY(Show(grid, { 150, 200 }));
     QVERIFY(grid.columnWidth(1) >= grid.fontMetrics().averageCharWidth() * 12);
+    QVERIFY(grid.horizontalScrollBar()->isVisible());
     grid.resize(400, 200);
     QTest::qWait(0);
     QCOMPARE(grid.columnWidth(1), grid.viewport()->width() - 20 - 55 - 46);
