@@ -38,7 +38,7 @@ void Grid::DrawFocusFrame()
     // A checkered brush keeps its dots where they are however a repaint is clipped; a dotted
     // pen would start its dots afresh at each clipped piece.
     const QBrush dots(palette().color(QPalette::Text), Qt::Dense4Pattern);
-    const QRect line = frame.adjusted(1, 1, -2, -2);
+    const QRect line = frame.adjusted(1, 1, -1, -1);
     QPainter painter(viewport());
     painter.fillRect(QRect(line.left(), line.top(), line.width(), 1), dots);
     painter.fillRect(QRect(line.left(), line.bottom(), line.width(), 1), dots);

@@ -312,7 +312,7 @@ void KeyboardTest::gridShowsItsFocus()
     QVERIFY(focused != expected);
     const QRect frame(0, 0, std::min(row.width(), grid.horizontalHeader()->length()), row.height());
     // Only the frame's lines differ.
-    const QRect line = frame.adjusted(1, 1, -2, -2);
+    const QRect line = frame.adjusted(1, 1, -1, -1);
     const QRegion lines = QRegion(line) - QRegion(line.adjusted(1, 1, -1, -1));
     for (int y = 0; y < row.height(); ++y) {
         for (int x = 0; x < row.width(); ++x) {

@@ -240,6 +240,7 @@ void GridPaintTest::pointSizeShrinksTheText()
     QVERIFY(Show(grid, model));
     grid.setColumnWidth(0, 150);
     grid.setColumnWidth(1, 150);
+    grid.clearFocus(); // the focus frame would be measured with the text
 
     const QImage image = Snapshot(grid);
     const QRect normalInk = InkBounds(image, CellRect(grid, 0, 0), Qt::white);
