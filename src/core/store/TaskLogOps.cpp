@@ -132,6 +132,32 @@ void TVelorinDataBase::DeleteTaskLog(int code)
     transaction.Commit();
 }
 
+bool TVelorinDataBase::RunningEntryExists(int taskLogCode)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Select 1 From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                                               "On Task.Code=Log.TaskCode Where Log.Code=:Code"));
+    query.bindValue(QStringLiteral(":Code"), taskLogCode);
+    // Asked only before the running entry's end is written: a lock met here keeps that write out.
+    return QueryExec::FirstValueBeforeWrite(query, QStringLiteral("Could not write to \"TaskLog.DAT\"")).isValid();
+}
+
+std::optional<TaskLogRow> TVelorinDataBase::FindRunningEntry(int taskLogCode)
+{
+    QSqlQuery& query = Prepared(
+        QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
+                       "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                       "On Task.Code=Log.TaskCode Where Log.Code=:Code"));
+    query.bindValue(QStringLiteral(":Code"), taskLogCode);
+    QueryExec::Run(query);
+    std::optional<TaskLogRow> row;
+    if (QueryExec::Next(query))
+        row = TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+            DbTime::StoredMoment(query.value(5), query.value(3)),
+            DbTime::StoredMoment(query.value(6), query.value(4)) };
+    query.finish();
+    return row;
+}
+
 qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Select SUM(" VELORIN_SQL_DURATION_MS(

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 struct AppFolders;
@@ -113,6 +114,12 @@ public:
     SwitchedEntries SwitchTaskLog(
         int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode);
     void DeleteTaskLog(int code);
+    // Whether the time entry still exists together with its task. Deleting a task or its project
+    // takes the task's entries with it, also the entry of a task that is being timed. Asked before
+    // the entry's end is written, so a failure is reported as that write's.
+    bool RunningEntryExists(int taskLogCode);
+    // The time entry with its task still there, or nothing.
+    std::optional<TaskLogRow> FindRunningEntry(int taskLogCode);
     // The summed duration, in milliseconds, of the task's entries that start within first..last,
     // both ends included to the millisecond.
     qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);

@@ -4,7 +4,6 @@
 #include "core/tracking/TimingSession.h"
 
 #include "core/platform/Clock.h"
-#include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TrackingLog.h"
 
@@ -64,7 +63,7 @@ void TimingSession::Switch(const TaskToTime& task)
     bool entryGone = false;
     SwitchedEntries written;
     try {
-        entryGone = !RunningEntryExists(m_store, m_running.TaskLogCode);
+        entryGone = !m_store.RunningEntryExists(m_running.TaskLogCode);
         if (!entryGone)
             written = m_store.SwitchTaskLog(m_running.TaskLogCode,
                 { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, at, task.TaskCode,
@@ -110,7 +109,7 @@ QDateTime TimingSession::WriteEnd(const QDateTime& end)
     // Deleting the running task or its project deletes its entry too. Ending it then would only
     // write rows for a task that is gone (after midnight the store adds the new day's piece).
     try {
-        if (RunningEntryExists(m_store, m_running.TaskLogCode))
+        if (m_store.RunningEntryExists(m_running.TaskLogCode))
             return m_store.EndTaskLogAt(
                 m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, end);
         return end;

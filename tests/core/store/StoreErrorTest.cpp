@@ -5,8 +5,6 @@
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"
 
-#include "core/store/TrackingQueries.h"
-
 #include <QTest>
 
 #include <functional>
@@ -43,7 +41,7 @@ void StoreErrorTest::lockedDatabase_data()
     // A stop looks for its entry before it writes the end: the lock keeps the write out.
     QTest::newRow("a stop while another holds the file alone")
         << "BEGIN EXCLUSIVE"
-        << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) { RunningEntryExists(db, 1); })
+        << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) { db.RunningEntryExists(1); })
         << R"(Could not write to "TaskLog.DAT")";
 }
 
