@@ -36,8 +36,7 @@ void DayTotalsOfAllTasks(benchmark::State& state)
     const QDateTime first = DbTime::DayStart(Today());
     const QDateTime last = DbTime::DayLastSecond(Today());
     for (auto _ : state)
-        for (int task = 1; task <= BenchDatabase::kTasks; ++task)
-            benchmark::DoNotOptimize(g_store->GetTaskDuration(task, first, last));
+        benchmark::DoNotOptimize(g_store->TaskDurations(first, last));
 }
 
 void TodaysHistory(benchmark::State& state)

@@ -87,11 +87,6 @@ void TVelorinDataBase::SetCategorySortOrder(int categoryCode, int sortOrder)
     QueryExec::Run(query);
 }
 
-QString TVelorinDataBase::GetCategoryFontColor(int code)
-{
-    return TextOfCode(QStringLiteral("Select FontColor From \"Category.DAT\" Where Code=:Code"), code);
-}
-
 QHash<int, QString> TVelorinDataBase::CategoryFontColors()
 {
     QSqlQuery& query = Prepared(QStringLiteral("Select Code, FontColor From \"Category.DAT\""));

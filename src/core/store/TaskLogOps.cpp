@@ -158,17 +158,6 @@ std::optional<TaskLogRow> TVelorinDataBase::FindRunningEntry(int taskLogCode)
     return row;
 }
 
-qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last)
-{
-    QSqlQuery& query = Prepared(QStringLiteral("Select SUM(" VELORIN_SQL_DURATION_MS(
-        "EndInstant", "StartInstant") ") As DurationTime From \"TaskLog.DAT\" "
-                                      "Where TaskCode=:TaskCode And StartTime>=:StartDate And StartTime<=:EndDate"));
-    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
-    query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
-    query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
-    return QueryExec::FirstValue(query).toLongLong();
-}
-
 QHash<int, qint64> TVelorinDataBase::TaskDurations(const QDateTime& first, const QDateTime& last)
 {
     // The day's few entries come from the index on StartTime; the grouping sorts only them.

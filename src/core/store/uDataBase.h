@@ -88,7 +88,6 @@ public:
     void SetCategorySortOrder(int categoryCode, int sortOrder);
     // The projects' order as 1, 2, 3 ... in one transaction: a failure leaves the old order.
     void SetCategorySortOrders(const QVector<int>& codesInOrder);
-    QString GetCategoryFontColor(int code);
     // Every project's colour text by its code.
     QHash<int, QString> CategoryFontColors();
     void DeleteCategory(int code);
@@ -120,10 +119,9 @@ public:
     bool RunningEntryExists(int taskLogCode);
     // The time entry with its task still there, or nothing.
     std::optional<TaskLogRow> FindRunningEntry(int taskLogCode);
-    // The summed duration, in milliseconds, of the task's entries that start within first..last,
-    // both ends included to the millisecond.
-    qint64 GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last);
-    // GetTaskDuration of every task with entries in the span, by task code, from one query.
+    // The summed duration, in milliseconds, of each task's entries that start within first..last,
+    // both ends included to the millisecond, by task code, from one query; a task without entries
+    // in the span is left out.
     QHash<int, qint64> TaskDurations(const QDateTime& first, const QDateTime& last);
 
     // Listings for the panels and dialogs.

@@ -123,7 +123,6 @@ void TimingSession::ReportStopFailure(const std::exception& error)
 {
     // The run goes on as it was, ticking, until a stop has stored its end.
     qCWarning(lcTracking) << "the end of entry" << m_running.TaskLogCode << "was not stored:" << error.what();
-    m_stopFailed = true;
     if (m_timerRunning && !m_tick.isActive())
         m_tick.start();
     emit StopFailed(QString::fromUtf8(error.what()));
@@ -132,7 +131,6 @@ void TimingSession::ReportStopFailure(const std::exception& error)
 void TimingSession::Finish(const QDateTime& end, qint64 monotonicEnd)
 {
     qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
-    m_stopFailed = false;
     const TRunningTask stopped = m_running;
     m_running = TRunningTask();
     m_running.StartTime = end;

@@ -35,7 +35,7 @@ void StoreErrorTest::lockedDatabase_data()
         << R"(Could not write to "Category.DAT")";
     QTest::newRow("a day total while another holds the file alone")
         << "BEGIN EXCLUSIVE" << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) {
-               db.GetTaskDuration(1, At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59));
+               db.TaskDurations(At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59)).value(1);
            })
         << R"(Could not read "TaskLog.DAT")";
     // A stop looks for its entry before it writes the end: the lock keeps the write out.
