@@ -84,7 +84,7 @@ void TimingWindow::ClickStop(const QString& taskName)
 void TimingWindow::Tick(qint64 ms)
 {
     clock.Advance(ms);
-    m_window->Timing().ThreadedTimerTimer();
+    m_window->Timing().Tick();
 }
 
 QString TimingWindow::HeaderTime() const

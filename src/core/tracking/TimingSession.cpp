@@ -19,7 +19,7 @@ TimingSession::TimingSession(TVelorinDataBase& store, QObject* parent)
     m_tick.setSingleShot(true);
     m_tick.setInterval(1000);
     m_tick.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
-    connect(&m_tick, &QTimer::timeout, this, &TimingSession::ThreadedTimerTimer);
+    connect(&m_tick, &QTimer::timeout, this, &TimingSession::Tick);
 }
 
 void TimingSession::Start(const TaskToTime& task)
@@ -157,7 +157,7 @@ QDateTime TimingSession::MeasuredNow() const
     return EndAt(Clock::MonotonicMs());
 }
 
-void TimingSession::ThreadedTimerTimer()
+void TimingSession::Tick()
 {
     m_tick.stop();
     try {

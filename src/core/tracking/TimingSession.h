@@ -53,7 +53,7 @@ public:
 
     // The tick: recomputes the running time from the clock and hands it to the listeners; the
     // next tick is armed a second after this one has been shown. It never writes to the store.
-    void ThreadedTimerTimer();
+    void Tick();
 
 signals:
     // The entry has been written; running holds the moment the store wrote as its start.

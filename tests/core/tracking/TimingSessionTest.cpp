@@ -207,16 +207,16 @@ void TimingSessionTest::tickRecomputesFromTheClock()
     QSignalSpy ticked(&s.timing, &TimingSession::Ticked);
     s.timing.Start(kWrite);
     s.clock.Advance(2500);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     s.clock.Advance(1000);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     QCOMPARE(ticked.size(), 2);
     QCOMPARE(ticked[0][0].toLongLong(), 2500);
     QCOMPARE(ticked[1][0].toLongLong(), 3500);
     QVERIFY(TickArmed(s.timing));
 
     s.timing.Stop();
-    s.timing.ThreadedTimerTimer(); // a tick already on its way when the task stopped
+    s.timing.Tick(); // a tick already on its way when the task stopped
     QVERIFY(!TickArmed(s.timing));
 }
 
@@ -240,7 +240,7 @@ void TimingSessionTest::wallClockStepsChangeNoRun()
     s.clock.Advance(10'000);
     s.clock.StepWallClock(stepMs);
     s.clock.Advance(30'000);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     QCOMPARE(ticked.last()[0].toLongLong(), 40'000);
     QCOMPARE(SignOfLifeFile::Read(sign.Path()).value_or(LastSignOfLife()).LastSeen, At(2026, 12, 17, 9, 0, 40));
 
@@ -270,7 +270,7 @@ void TimingSessionTest::signOfLifeIsNeverMoreThanThirtySecondsOld()
 
     for (int second = 1; second <= 65; ++second) {
         s.clock.Advance(1000);
-        s.timing.ThreadedTimerTimer();
+        s.timing.Tick();
         QVERIFY2(lastSeen().secsTo(s.clock.Now()) < 30, qPrintable(QString::number(second)));
     }
     QCOMPARE(lastSeen(), At(2026, 12, 17, 9, 0, 58));
