@@ -105,14 +105,14 @@ int main(int argc, char** argv)
     const QString cached = BenchDatabase::CachedFile(cacheDir);
     QTemporaryDir appFolder(cacheDir + QStringLiteral("/run-XXXXXX"));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("DATA")))
-        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + TVelorinDataBase::DatabaseFileName())))
+        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + StoreSession::DatabaseFileName())))
         return 1;
     std::printf("Database file: %lld bytes (%.1f MB)\n", QFileInfo(cached).size(),
         double(QFileInfo(cached).size()) / (1024.0 * 1024.0));
 
     auto store = std::make_unique<TVelorinDataBase>(QStringLiteral("Bench"));
-    store->OpenSession(appFolder.path());
-    store->UpgradeTables();
+    store->Session().OpenSession(appFolder.path());
+    store->Session().UpgradeTables();
     g_store = store.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -71,10 +71,10 @@ void Print(const char* what, const Stats& s)
 int Seed(const QString& appPath)
 {
     TVelorinDataBase dataBase;
-    dataBase.OpenSession(appPath);
-    dataBase.UpgradeTables();
+    dataBase.Session().OpenSession(appPath);
+    dataBase.Session().UpgradeTables();
     SeedDay(dataBase, QDate::currentDate());
-    std::printf("seeded %s\n", qPrintable(QDir::toNativeSeparators(dataBase.DatabasePath())));
+    std::printf("seeded %s\n", qPrintable(QDir::toNativeSeparators(dataBase.Session().DatabasePath())));
     return 0;
 }
 

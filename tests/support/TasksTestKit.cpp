@@ -12,8 +12,8 @@ TasksFixture::TasksFixture(TempAppFolder::Languages languages)
     : app(languages)
     , translation(app.File(QStringLiteral("LANGUAGE/ENU.txt")), QStringLiteral("windows-1252"))
 {
-    dataBase.OpenSession(app.Path());
-    dataBase.UpgradeTables();
+    dataBase.Session().OpenSession(app.Path());
+    dataBase.Session().UpgradeTables();
     context.AppPath = app.Path();
     context.Folders = FoldersBeside(app.Path());
     context.LanguageCode = QStringLiteral("ENU");

@@ -314,7 +314,7 @@ void TfrmMain::FormShow()
     SyncAutoStart(m_setupInfo, m_context.AppPath, SetupFilePath(m_context.Folders.SetupRoot));
     // Filling the panels read pages the running program does not need: they go back once the
     // show is through.
-    QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });
+    QTimer::singleShot(0, this, [this] { m_context.DataBase->Session().ReleaseCache(); });
     // The keys act on the tasks from the start. The panels were placed in a shown window: they
     // show, and can take the focus, once the event loop has run.
     QTimer::singleShot(0, m_frmTaskList->gridTaskList, [grid = m_frmTaskList->gridTaskList] { grid->setFocus(); });
@@ -356,7 +356,7 @@ void TfrmMain::BuildPanels()
     ConnectPanels();
 
     m_setupInfo = ReadSetup(SetupFilePath(m_context.Folders.SetupRoot));
-    m_context.DataBase->UpgradeTables();
+    m_context.DataBase->Session().UpgradeTables();
 }
 
 // The overview is built when its tab is first shown: most starts never open it.

@@ -38,7 +38,7 @@ struct StoredRow {
 
 StoredRow OnlyRow(TVelorinDataBase& db)
 {
-    QSqlQuery query(db.Database());
+    QSqlQuery query(db.Session().Database());
     query.exec(u"SELECT StartTime, EndTime, StartInstant, EndInstant FROM \"TaskLog.DAT\""_s);
     query.next();
     return { query.value(0).toString(), query.value(1).toString(), query.value(2).toLongLong(),
@@ -178,9 +178,9 @@ private slots:
             QSqlDatabase::removeDatabase(name);
         }
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(app.Path());
-        db.UpgradeTables();
-        db.UpgradeTables(); // nothing left to fill
+        db.Session().OpenSession(app.Path());
+        db.Session().UpgradeTables();
+        db.Session().UpgradeTables(); // nothing left to fill
 
         const StoredRow row = OnlyRow(db);
         QCOMPARE(row.start, startText);

@@ -54,12 +54,12 @@ void StoreErrorTest::lockedDatabase()
     store.db().InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
     store.db().InsertTaskList(QStringLiteral("Write"), 1);
 
-    SecondConnection other(store.db().DatabasePath(), begin);
+    SecondConnection other(store.db().Session().DatabasePath(), begin);
     QVERIFY(other.Locked());
     const QString error = StoreErrorOf([&] { action(store.db()); });
 
     const QString expected = QStringLiteral("%1 in the database file %2.\nReason: database is locked")
-                                 .arg(doing, QDir::toNativeSeparators(store.db().DatabasePath()));
+                                 .arg(doing, QDir::toNativeSeparators(store.db().Session().DatabasePath()));
     QCOMPARE(error, expected);
 }
 

@@ -98,7 +98,7 @@ struct LayoutRequests : QObject {
 
 QStringList EntryWrites(TimingWindow& w)
 {
-    QSqlQuery query(w.dataBase.Database());
+    QSqlQuery query(w.dataBase.Session().Database());
     query.exec(QStringLiteral("SELECT What FROM Writes ORDER BY Seq"));
     QStringList writes;
     while (query.next())
@@ -674,7 +674,8 @@ void TimingTest::unexpectedEndAtTheNextStart()
         const int code = db.InsertTaskLog(1, 1, start, start);
         if (entryEnded)
             db.UpdateTaskLog(code, 1, 1, start, At(2026, 12, 17, 10));
-        recordPath = SignOfLifeFile::PathIn(QFileInfo(db.DatabasePath()).absolutePath() + QStringLiteral("/.."));
+        recordPath
+            = SignOfLifeFile::PathIn(QFileInfo(db.Session().DatabasePath()).absolutePath() + QStringLiteral("/.."));
         QVERIFY(SignOfLifeFile::Write(recordPath, { code, 1, 1, QStringLiteral("Write"), start, lastSeen }));
     });
 

@@ -102,7 +102,7 @@ void TVelorinDataBase::DeleteCategory(int code)
 {
     // Entries go by their own project code and also by their task, so that a task moved in from
     // another project leaves no entry behind, pointing at a task that no longer exists.
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"Category.DAT\" Where Code=:Code"), code);
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode In "
                                "(Select Code From \"TaskList.DAT\" Where CategoryCode=:Code)"),
@@ -150,7 +150,7 @@ QString TVelorinDataBase::GetTaskName(int code)
 
 void TVelorinDataBase::DeleteTaskList(int code)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"TaskList.DAT\" Where Code=:Code"), code);
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode=:Code"), code);
     transaction.Commit();
@@ -158,7 +158,7 @@ void TVelorinDataBase::DeleteTaskList(int code)
 
 void TVelorinDataBase::SetCategorySortOrders(const QVector<int>& codesInOrder)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i < codesInOrder.size(); ++i)
         SetCategorySortOrder(codesInOrder[i], int(i) + 1);
     transaction.Commit();
@@ -166,7 +166,7 @@ void TVelorinDataBase::SetCategorySortOrders(const QVector<int>& codesInOrder)
 
 void TVelorinDataBase::SetTaskListSortOrders(const QVector<int>& codesInOrder)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i < codesInOrder.size(); ++i)
         SetTaskListSortOrder(codesInOrder[i], int(i) + 1);
     transaction.Commit();

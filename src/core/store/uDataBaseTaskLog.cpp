@@ -76,7 +76,7 @@ int TVelorinDataBase::InsertTaskLogPieces(int taskCode, int categoryCode, const 
 
 int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end);
     transaction.Commit();
     return lastCode;
@@ -87,7 +87,7 @@ void TVelorinDataBase::UpdateTaskLog(
 {
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     const QVector<TimeSpan> pieces = SplitAtMidnight(start, end);
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
         InsertTaskLogRow(taskCode, categoryCode, pieces[i]);
     UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last());
@@ -108,7 +108,7 @@ QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& runnin
 
 QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const QDateTime end = WriteTaskLogEnd(code, running, at);
     transaction.Commit();
     return end;
@@ -118,7 +118,7 @@ SwitchedEntries TVelorinDataBase::SwitchTaskLog(
     int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode)
 {
     // One commit, so one wait for the disk.
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const QDateTime end = WriteTaskLogEnd(code, running, at);
     const int newCode = InsertTaskLogPieces(taskCode, categoryCode, end, end);
     transaction.Commit();
@@ -127,7 +127,7 @@ SwitchedEntries TVelorinDataBase::SwitchTaskLog(
 
 void TVelorinDataBase::DeleteTaskLog(int code)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where Code=:Code"), code);
     transaction.Commit();
 }
