@@ -20,7 +20,7 @@ TasksFixture::TasksFixture(TempAppFolder::Languages languages)
     context.DataBase = &dataBase;
     context.Translation = &translation;
     context.Timing = &timing;
-    context.Changes = &changes;
+    context.Changes = &dataBase.Changes();
 }
 
 int TasksFixture::AddProject(const QString& name, bool ticked, const QString& color)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/store/NameRule.h"
+#include "core/store/StoreChanges.h"
 #include "core/store/StoreRows.h"
 #include "core/store/StoreSession.h"
 
@@ -21,7 +22,8 @@ struct TimeSpan;
 // database, its session (opening, checking, layout, backups: StoreSession) and the commands and
 // listings that run on the session's connection. Every SQL statement of the program lives in
 // these two classes; values are always bound. Failures throw StoreError with the engine's
-// message.
+// message. A command made by hand says what it changed through Changes() once it has committed;
+// a failed one says nothing, and timing's writes (start, switch, end) never go through there.
 class TVelorinDataBase {
 public:
     explicit TVelorinDataBase(const QString& connectionName = QStringLiteral("VelorinSession"))
@@ -31,6 +33,7 @@ public:
     TVelorinDataBase& operator=(const TVelorinDataBase&) = delete;
 
     StoreSession& Session() { return m_session; }
+    StoreChanges& Changes() { return m_changes; }
 
     // Projects and tasks. Names are stored as one line (see NameRule); a name longer than
     // MaxNameLength characters (code points) is refused with a StoreError.
@@ -55,6 +58,8 @@ public:
     // all rows of one call in one transaction.
     // Returns the code of the row written last: the last day's piece.
     int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    // The entry of a task that starts being timed at `at`, its end equal to its start; its code.
+    int StartTaskLog(int taskCode, int categoryCode, const QDateTime& at);
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
     // Ends the entry being timed at the given moment (the timing session's start plus the time it
@@ -92,6 +97,8 @@ private:
     QSqlDatabase& Connection() { return m_session.Database(); }
     // Runs a statement whose only value is one code bound as :Code.
     void RunWithCode(const QString& sql, int code);
+    void WriteCategorySortOrder(int categoryCode, int sortOrder);
+    void WriteTaskListSortOrder(int taskCode, int sortOrder);
     QString TextOfCode(const QString& sql, int code);
     int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
     // The rows of an entry, split at midnight, inside the caller's transaction; the last row's code.
@@ -103,4 +110,5 @@ private:
     QVector<TaskRow> ReadTasks(QSqlQuery& query);
 
     StoreSession m_session;
+    StoreChanges m_changes;
 };

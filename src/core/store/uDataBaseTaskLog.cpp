@@ -79,7 +79,13 @@ int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateT
     Transaction transaction(Connection());
     const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end);
     transaction.Commit();
+    m_changes.NotifyEntries();
     return lastCode;
+}
+
+int TVelorinDataBase::StartTaskLog(int taskCode, int categoryCode, const QDateTime& at)
+{
+    return InsertTaskLogRow(taskCode, categoryCode, { at, at });
 }
 
 void TVelorinDataBase::UpdateTaskLog(
@@ -92,6 +98,7 @@ void TVelorinDataBase::UpdateTaskLog(
         InsertTaskLogRow(taskCode, categoryCode, pieces[i]);
     UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last());
     transaction.Commit();
+    m_changes.NotifyEntries();
 }
 
 QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at)
@@ -130,6 +137,7 @@ void TVelorinDataBase::DeleteTaskLog(int code)
     Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where Code=:Code"), code);
     transaction.Commit();
+    m_changes.NotifyEntries();
 }
 
 bool TVelorinDataBase::RunningEntryExists(int taskLogCode)

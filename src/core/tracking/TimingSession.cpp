@@ -52,7 +52,7 @@ void TimingSession::Begin(const TaskToTime& task)
     // store would split a run that has not begun.
     const QDateTime now = Clock::Now();
     const qint64 monotonic = Clock::MonotonicMs();
-    Announce(task, m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now), now, monotonic);
+    Announce(task, m_store.StartTaskLog(task.TaskCode, task.CategoryCode, now), now, monotonic);
 }
 
 void TimingSession::Switch(const TaskToTime& task)

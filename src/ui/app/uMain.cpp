@@ -100,7 +100,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     m_context.Folders = folders;
     m_context.DataBase = &dataBase;
     m_context.Timing = &m_timing;
-    m_context.Changes = &m_changes;
+    m_context.Changes = &dataBase.Changes();
     m_context.SetupInfo = &m_setupInfo;
 
     setWindowIcon(VelorinIcon());
@@ -394,10 +394,11 @@ void TfrmMain::ConnectPanels()
 
     connect(tasks, &TfrmTaskList::TaskChoiceChanged, history, &TfrmTaskLog::SetTaskChoice);
     // Projects and tasks changed (deleted ones take their entries along): the history reloads.
-    connect(&m_changes, &StoreChanges::TasksChanged, history,
+    connect(m_context.Changes, &StoreChanges::TasksChanged, history,
         [history] { Guarded([history] { history->LoadTaskLog(); }); });
     // Entries changed by hand: the day totals of the task panel follow.
-    connect(&m_changes, &StoreChanges::EntriesChanged, tasks, [tasks] { Guarded([tasks] { tasks->RefreshAll(); }); });
+    connect(m_context.Changes, &StoreChanges::EntriesChanged, tasks,
+        [tasks] { Guarded([tasks] { tasks->RefreshAll(); }); });
     history->SetTaskChoice(tasks->CurrentChoice());
 }
 

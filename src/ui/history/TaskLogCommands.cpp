@@ -5,7 +5,6 @@
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
-#include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/TaskLogColumns.h"
@@ -70,8 +69,5 @@ void TfrmTaskLog::btDeleteTaskLogClick()
 
 void TfrmTaskLog::ReloadAll()
 {
-    Guarded([this] {
-        LoadTaskLog();
-        m_context.Changes->NotifyEntries();
-    });
+    Guarded([this] { LoadTaskLog(); });
 }
