@@ -117,12 +117,12 @@ void BenchDatabase::Fill(const QString& appPath, const Shape& shape)
     {
         // The store lays out the tables; the generator fills them; the store then adds its indexes.
         TVelorinDataBase store(QStringLiteral("BenchLayout"));
-        store.OpenSession(appPath);
+        store.Session().OpenSession(appPath);
     }
-    Generate(appPath + QStringLiteral("/DATA/") + TVelorinDataBase::DatabaseFileName(), shape);
+    Generate(appPath + QStringLiteral("/DATA/") + StoreSession::DatabaseFileName(), shape);
     TVelorinDataBase store(QStringLiteral("BenchLayout"));
-    store.OpenSession(appPath);
-    store.UpgradeTables();
+    store.Session().OpenSession(appPath);
+    store.Session().UpgradeTables();
 }
 
 QString BenchDatabase::CachedFile(const QString& cacheDir)
@@ -136,7 +136,7 @@ QString BenchDatabase::CachedFile(const QString& cacheDir)
     QDir().mkpath(cacheDir);
     QTemporaryDir work(cacheDir + QStringLiteral("/generating-XXXXXX"));
     Fill(work.path(), Shape());
-    const QString file = work.filePath(QStringLiteral("DATA/") + TVelorinDataBase::DatabaseFileName());
+    const QString file = work.filePath(QStringLiteral("DATA/") + StoreSession::DatabaseFileName());
     if (!QFile::rename(file, cached))
         throw std::runtime_error("cannot keep the generated database");
     return cached;

@@ -98,13 +98,13 @@ int main(int argc, char** argv)
     const QString cached = BenchDatabase::CachedFile(cacheDir);
     QTemporaryDir appFolder(cacheDir + QStringLiteral("/overview-XXXXXX"));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("DATA")))
-        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + TVelorinDataBase::DatabaseFileName())))
+        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + StoreSession::DatabaseFileName())))
         return 1;
     g_exportPath = appFolder.filePath(QStringLiteral("export.csv"));
 
     auto store = std::make_unique<TVelorinDataBase>(QStringLiteral("OverviewBench"));
-    store->OpenSession(appFolder.path());
-    store->UpgradeTables();
+    store->Session().OpenSession(appFolder.path());
+    store->Session().UpgradeTables();
     g_store = store.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     try {
         BenchDatabase::Fill(args[3], shape);
         TVelorinDataBase store(QStringLiteral("SeedBackup"));
-        store.OpenSession(args[3]);
-        store.BackUpIfDue();
+        store.Session().OpenSession(args[3]);
+        store.Session().BackUpIfDue();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "velorin_seed_store: %s\n", error.what());
         return 1;

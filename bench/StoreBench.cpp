@@ -36,8 +36,7 @@ void DayTotalsOfAllTasks(benchmark::State& state)
     const QDateTime first = DbTime::DayStart(Today());
     const QDateTime last = DbTime::DayLastSecond(Today());
     for (auto _ : state)
-        for (int task = 1; task <= BenchDatabase::kTasks; ++task)
-            benchmark::DoNotOptimize(g_store->GetTaskDuration(task, first, last));
+        benchmark::DoNotOptimize(g_store->TaskDurations(first, last));
 }
 
 void TodaysHistory(benchmark::State& state)
@@ -106,14 +105,14 @@ int main(int argc, char** argv)
     const QString cached = BenchDatabase::CachedFile(cacheDir);
     QTemporaryDir appFolder(cacheDir + QStringLiteral("/run-XXXXXX"));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("DATA")))
-        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + TVelorinDataBase::DatabaseFileName())))
+        || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + StoreSession::DatabaseFileName())))
         return 1;
     std::printf("Database file: %lld bytes (%.1f MB)\n", QFileInfo(cached).size(),
         double(QFileInfo(cached).size()) / (1024.0 * 1024.0));
 
     auto store = std::make_unique<TVelorinDataBase>(QStringLiteral("Bench"));
-    store->OpenSession(appFolder.path());
-    store->UpgradeTables();
+    store->Session().OpenSession(appFolder.path());
+    store->Session().UpgradeTables();
     g_store = store.get();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

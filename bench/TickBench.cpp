@@ -71,10 +71,10 @@ void Print(const char* what, const Stats& s)
 int Seed(const QString& appPath)
 {
     TVelorinDataBase dataBase;
-    dataBase.OpenSession(appPath);
-    dataBase.UpgradeTables();
+    dataBase.Session().OpenSession(appPath);
+    dataBase.Session().UpgradeTables();
     SeedDay(dataBase, QDate::currentDate());
-    std::printf("seeded %s\n", qPrintable(QDir::toNativeSeparators(dataBase.DatabasePath())));
+    std::printf("seeded %s\n", qPrintable(QDir::toNativeSeparators(dataBase.Session().DatabasePath())));
     return 0;
 }
 
@@ -102,7 +102,7 @@ int Measure()
     for (int i = 0; i < kTicks; ++i) {
         now = now.addSecs(1);
         timer.start();
-        window.Timing().ThreadedTimerTimer(); // driven by hand: the armed tick is a second away
+        window.Timing().Tick(); // driven by hand: the armed tick is a second away
         handler.push_back(timer.nsecsElapsed() / 1e6);
         QCoreApplication::processEvents();
         withPaint.push_back(timer.nsecsElapsed() / 1e6);

@@ -101,7 +101,7 @@ void LeaveSessionUnclosed(const QString& appPath)
     QMap<QString, QByteArray> kept;
     {
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(appPath);
+        db.Session().OpenSession(appPath);
         for (const QString& name : temp.entryList(QDir::Files))
             kept.insert(name, FileBytes(temp.filePath(name)));
     }
@@ -164,7 +164,7 @@ StoreFault::StoreFault(TVelorinDataBase& db, Kind kind)
     case Kind::Lock: {
         m_lockConnection = UniqueConnectionName();
         QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_lockConnection);
-        other.setDatabaseName(db.DatabasePath());
+        other.setDatabaseName(db.Session().DatabasePath());
         QVERIFY(other.open());
         QVERIFY(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
         break;

@@ -39,7 +39,7 @@ SecondConnection::~SecondConnection()
 
 CommitCounter::CommitCounter(TVelorinDataBase& db)
 {
-    const QVariant handle = db.Database().driver()->handle();
+    const QVariant handle = db.Session().Database().driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.data()))
         QTest::qFail("the store has no SQLite connection to count commits on", __FILE__, __LINE__);
     else
@@ -71,8 +71,8 @@ void StoreUnderTest::Reopen()
 {
     m_db.reset();
     m_db = std::make_unique<TVelorinDataBase>(UniqueConnectionName());
-    m_db->SetBusyTimeoutMs(m_busyTimeoutMs);
-    m_db->OpenSession(m_app.Path());
+    m_db->Session().SetBusyTimeoutMs(m_busyTimeoutMs);
+    m_db->Session().OpenSession(m_app.Path());
 }
 
 QString StoreErrorOf(const std::function<void()>& action)
@@ -87,7 +87,7 @@ QString StoreErrorOf(const std::function<void()>& action)
 
 bool ExecSql(TVelorinDataBase& db, const QString& sql)
 {
-    QSqlQuery query(db.Database());
+    QSqlQuery query(db.Session().Database());
     if (query.exec(sql))
         return true;
     qWarning("%s", qPrintable(query.lastError().text()));
@@ -96,7 +96,7 @@ bool ExecSql(TVelorinDataBase& db, const QString& sql)
 
 QVariantList ColumnOf(TVelorinDataBase& db, const QString& sql)
 {
-    QSqlQuery query(db.Database());
+    QSqlQuery query(db.Session().Database());
     QVariantList values;
     if (!query.exec(sql)) {
         qWarning("%s", qPrintable(query.lastError().text()));

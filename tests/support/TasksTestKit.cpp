@@ -12,15 +12,15 @@ TasksFixture::TasksFixture(TempAppFolder::Languages languages)
     : app(languages)
     , translation(app.File(QStringLiteral("LANGUAGE/ENU.txt")), QStringLiteral("windows-1252"))
 {
-    dataBase.OpenSession(app.Path());
-    dataBase.UpgradeTables();
+    dataBase.Session().OpenSession(app.Path());
+    dataBase.Session().UpgradeTables();
     context.AppPath = app.Path();
     context.Folders = FoldersBeside(app.Path());
     context.LanguageCode = QStringLiteral("ENU");
     context.DataBase = &dataBase;
     context.Translation = &translation;
     context.Timing = &timing;
-    context.Changes = &changes;
+    context.Changes = &dataBase.Changes();
 }
 
 int TasksFixture::AddProject(const QString& name, bool ticked, const QString& color)

@@ -37,7 +37,6 @@ struct TasksFixture {
     TTranslationList translation;
     TVelorinDataBase dataBase;
     TimingSession timing{ dataBase };
-    StoreChanges changes;
     AppContext context;
 };
 

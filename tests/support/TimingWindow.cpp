@@ -33,7 +33,7 @@ TimingWindow::TimingWindow(const QDateTime& now, const Seed& seed)
     : clock(now)
 {
     // Another program's lock fails a write after a tenth of a second instead of one and a half.
-    dataBase.SetBusyTimeoutMs(100);
+    dataBase.Session().SetBusyTimeoutMs(100);
     m_window = std::make_unique<TfrmMain>(dataBase, app.Path());
     // The window opens the store; what it lists at its first show must be there before.
     if (seed)
@@ -85,7 +85,7 @@ void TimingWindow::ClickStop(const QString& taskName)
 void TimingWindow::Tick(qint64 ms)
 {
     clock.Advance(ms);
-    m_window->Timing().ThreadedTimerTimer();
+    m_window->Timing().Tick();
 }
 
 QString TimingWindow::HeaderTime() const
@@ -113,7 +113,7 @@ QVector<TaskLogRow> TimingWindow::Entries()
 
 void TimingWindow::Execute(const QString& sql)
 {
-    QSqlQuery query(dataBase.Database());
+    QSqlQuery query(dataBase.Session().Database());
     if (!query.exec(sql))
         QFAIL(qPrintable(query.lastError().text()));
 }

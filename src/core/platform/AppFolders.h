@@ -17,8 +17,6 @@ struct AppFolders {
     QString DataRoot;
     QString SetupRoot;
     QString TempRoot;
-
-    bool BesideProgram() const { return DataRoot == Program; }
 };
 
 // Every folder beside the program.

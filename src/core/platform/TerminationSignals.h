@@ -17,9 +17,6 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
-    // False when the socket pair could not be made; the signals then end the program as before.
-    bool Installed() const { return m_notifier != nullptr; }
-
 signals:
     void Received(int signalNumber);
 

@@ -127,12 +127,6 @@ TSetupInfo ReadSetup(const QString& iniPath)
     return setup;
 }
 
-void LoadSetup(TSetupInfo& setup, const QString& appPath)
-{
-    setup = ReadSetup(SetupFilePath(appPath));
-    SyncAutoStart(setup, appPath, SetupFilePath(appPath));
-}
-
 void SyncAutoStart(TSetupInfo& setup, const QString& appPath, const QString& iniPath)
 {
     const TSetupInfo read = setup;

@@ -36,9 +36,6 @@ int ReadProfileInt(const IniDocument& doc, const QString& section, const QString
 // Reads the settings; a missing or unreadable file gives the defaults (both settings true).
 TSetupInfo ReadSetup(const QString& iniPath);
 
-// Reads the settings into setup, then SyncAutoStart with AppPath/SETUP/setup.ini.
-void LoadSetup(TSetupInfo& setup, const QString& appPath);
-
 // At start-up: brings the autostart entry in line with setup.AutoStart, keeping a switch-off made in
 // the desktop's settings. When the entry that the program wrote has been deleted since, the user
 // switched autostart off that way: setup.AutoStart becomes false and no entry is written. What

@@ -51,11 +51,6 @@ QString TTranslationList::Lookup(const QString& key) const
     return own != m_texts.cend() ? *own : BuiltInEnglish().value(folded);
 }
 
-bool TTranslationList::Contains(const QString& key) const
-{
-    return m_texts.contains(key.toCaseFolded());
-}
-
 QString LanguageFileFor(const QString& appPath, const QString& languageCode)
 {
     const QString folder = appPath + QStringLiteral("/LANGUAGE/");

@@ -22,8 +22,6 @@ public:
     // text for it, so that no control is left blank; empty when not loaded, or for a key that the
     // English texts lack too.
     QString Lookup(const QString& key) const;
-    // Whether the file itself gives the key a text.
-    bool Contains(const QString& key) const;
 
 private:
     // Filled once: panels look texts up for every row they fill.

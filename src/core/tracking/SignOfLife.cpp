@@ -4,7 +4,6 @@
 #include "core/tracking/SignOfLife.h"
 
 #include "core/store/DbTime.h"
-#include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
 #include "core/tracking/TrackingLog.h"
@@ -158,7 +157,7 @@ std::optional<LastSignOfLife> FindUnexpectedEnd(TVelorinDataBase& store, const Q
         return std::nullopt;
     const std::optional<LastSignOfLife> record = SignOfLifeFile::Read(path);
     const std::optional<TaskLogRow> entry
-        = record ? FindRunningEntry(store, record->TaskLogCode) : std::optional<TaskLogRow>();
+        = record ? store.FindRunningEntry(record->TaskLogCode) : std::optional<TaskLogRow>();
     if (!entry || entry->end != entry->start || entry->taskCode != record->TaskCode
         || DbTime::ToText(entry->start) != DbTime::ToText(record->StartTime)) {
         ForgetUnexpectedEnd(appPath);

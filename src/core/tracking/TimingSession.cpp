@@ -4,7 +4,6 @@
 #include "core/tracking/TimingSession.h"
 
 #include "core/platform/Clock.h"
-#include "core/store/TrackingQueries.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TrackingLog.h"
 
@@ -20,7 +19,7 @@ TimingSession::TimingSession(TVelorinDataBase& store, QObject* parent)
     m_tick.setSingleShot(true);
     m_tick.setInterval(1000);
     m_tick.setTimerType(Qt::PreciseTimer); // a coarse timer may fire up to 5% early
-    connect(&m_tick, &QTimer::timeout, this, &TimingSession::ThreadedTimerTimer);
+    connect(&m_tick, &QTimer::timeout, this, &TimingSession::Tick);
 }
 
 void TimingSession::Start(const TaskToTime& task)
@@ -53,7 +52,7 @@ void TimingSession::Begin(const TaskToTime& task)
     // store would split a run that has not begun.
     const QDateTime now = Clock::Now();
     const qint64 monotonic = Clock::MonotonicMs();
-    Announce(task, m_store.InsertTaskLog(task.TaskCode, task.CategoryCode, now, now), now, monotonic);
+    Announce(task, m_store.StartTaskLog(task.TaskCode, task.CategoryCode, now), now, monotonic);
 }
 
 void TimingSession::Switch(const TaskToTime& task)
@@ -64,7 +63,7 @@ void TimingSession::Switch(const TaskToTime& task)
     bool entryGone = false;
     SwitchedEntries written;
     try {
-        entryGone = !RunningEntryExists(m_store, m_running.TaskLogCode);
+        entryGone = !m_store.RunningEntryExists(m_running.TaskLogCode);
         if (!entryGone)
             written = m_store.SwitchTaskLog(m_running.TaskLogCode,
                 { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, at, task.TaskCode,
@@ -110,7 +109,7 @@ QDateTime TimingSession::WriteEnd(const QDateTime& end)
     // Deleting the running task or its project deletes its entry too. Ending it then would only
     // write rows for a task that is gone (after midnight the store adds the new day's piece).
     try {
-        if (RunningEntryExists(m_store, m_running.TaskLogCode))
+        if (m_store.RunningEntryExists(m_running.TaskLogCode))
             return m_store.EndTaskLogAt(
                 m_running.TaskLogCode, { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, end);
         return end;
@@ -124,7 +123,6 @@ void TimingSession::ReportStopFailure(const std::exception& error)
 {
     // The run goes on as it was, ticking, until a stop has stored its end.
     qCWarning(lcTracking) << "the end of entry" << m_running.TaskLogCode << "was not stored:" << error.what();
-    m_stopFailed = true;
     if (m_timerRunning && !m_tick.isActive())
         m_tick.start();
     emit StopFailed(QString::fromUtf8(error.what()));
@@ -133,7 +131,6 @@ void TimingSession::ReportStopFailure(const std::exception& error)
 void TimingSession::Finish(const QDateTime& end, qint64 monotonicEnd)
 {
     qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
-    m_stopFailed = false;
     const TRunningTask stopped = m_running;
     m_running = TRunningTask();
     m_running.StartTime = end;
@@ -160,7 +157,7 @@ QDateTime TimingSession::MeasuredNow() const
     return EndAt(Clock::MonotonicMs());
 }
 
-void TimingSession::ThreadedTimerTimer()
+void TimingSession::Tick()
 {
     m_tick.stop();
     try {

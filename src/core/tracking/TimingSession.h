@@ -33,7 +33,6 @@ public:
 
     const TRunningTask& RunningTask() const { return m_running; }
     bool TimerRunning() const { return m_timerRunning; }
-    bool IsTiming(int taskCode) const { return m_timerRunning && m_running.TaskCode == taskCode; }
 
     // Starts a task with nothing timed, or switches to it from the running one (which is stopped
     // first, in the same transaction); a start of the running task changes nothing. A store
@@ -44,8 +43,6 @@ public:
     // stopped until its end is stored: when the store fails, the task stays timed, StopFailed is
     // emitted, the StoreError is thrown, and the next Stop tries again.
     void Stop();
-    // The last stop of the running task failed and has not been retried with success.
-    bool StopHasFailed() const { return m_stopFailed; }
 
     // The time since the running task started (since the last stop while idle), from one reading
     // of the monotonic clock.
@@ -56,8 +53,7 @@ public:
 
     // The tick: recomputes the running time from the clock and hands it to the listeners; the
     // next tick is armed a second after this one has been shown. It never writes to the store.
-    void ThreadedTimerTimer();
-    const QTimer& Timer() const { return m_tick; }
+    void Tick();
 
 signals:
     // The entry has been written; running holds the moment the store wrote as its start.
@@ -84,6 +80,5 @@ private:
     TRunningTask m_running;
     qint64 m_monotonicStart = 0; // the monotonic clock's reading at m_running.StartTime
     bool m_timerRunning = false;
-    bool m_stopFailed = false;
-    QTimer m_tick;
+    QTimer m_tick{ this }; // a child, found by its name
 };

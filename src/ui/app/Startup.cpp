@@ -53,7 +53,7 @@ void ReportRestored(AppContext& context, const QString& copy, const QString& asi
 bool OfferRestore(AppContext& context, const StoreError& error)
 {
     TVelorinDataBase& db = *context.DataBase;
-    const QString newest = db.NewestBackup();
+    const QString newest = db.Session().NewestBackup();
     if (newest.isEmpty()) {
         ShowErrorBox(context
                          .TextOr("MSG_DATABASE_DAMAGED_NO_BACKUP",
@@ -68,7 +68,7 @@ bool OfferRestore(AppContext& context, const StoreError& error)
     if (!AskYesNo(nullptr, ApplicationTitle(), question.arg(error.Message(), TakenText(newest))))
         return false;
     QString aside;
-    if (!Guarded([&] { aside = db.RestoreNewestBackup(); }))
+    if (!Guarded([&] { aside = db.Session().RestoreNewestBackup(); }))
         return false;
     ReportRestored(context, newest, aside);
     return true;
@@ -103,7 +103,7 @@ bool OpenStore(AppContext& context)
 {
     for (;;) {
         try {
-            context.DataBase->OpenSession(context.Folders);
+            context.DataBase->Session().OpenSession(context.Folders);
             return true;
         } catch (const StoreError& error) {
             if (!AnswerOpenFailure(context, error))
@@ -118,7 +118,7 @@ bool OpenStore(AppContext& context)
 void OfferRestoreWhileOpen(AppContext& context, const QString& damage)
 {
     TVelorinDataBase& db = *context.DataBase;
-    const QString newest = db.NewestBackup();
+    const QString newest = db.Session().NewestBackup();
     if (newest.isEmpty()) {
         ShowErrorBox(
             context
@@ -139,9 +139,9 @@ void OfferRestoreWhileOpen(AppContext& context, const QString& damage)
     if (context.Timing && context.Timing->TimerRunning() && !Guarded([&] { context.Timing->Stop(); }))
         return;
     QString aside;
-    const bool restored = Guarded([&] { aside = db.RestoreNewestBackup(); });
+    const bool restored = Guarded([&] { aside = db.Session().RestoreNewestBackup(); });
     // The session closed for the restore: it opens on the backup, or on the file left as it was.
-    if (!OpenStore(context) || !Guarded([&] { db.UpgradeTables(); })) {
+    if (!OpenStore(context) || !Guarded([&] { db.Session().UpgradeTables(); })) {
         QCoreApplication::exit(1);
         return;
     }
@@ -180,14 +180,14 @@ bool OpenStoreAtStartup(AppContext& context)
 {
     if (!OpenStore(context))
         return false;
-    Guarded([&] { context.DataBase->BackUpIfDue(); });
+    Guarded([&] { context.DataBase->Session().BackUpIfDue(); });
     return true;
 }
 
 void CheckStoreAfterStart(AppContext& context, QObject* owner)
 {
     TVelorinDataBase& db = *context.DataBase;
-    if (!db.IsOpen() || db.CheckedAtOpen())
+    if (!db.Session().IsOpen() || db.Session().CheckedAtOpen())
         return;
     auto* check = new BackgroundCheck(owner);
     check->setObjectName(QStringLiteral("storeCheck"));
@@ -195,7 +195,7 @@ void CheckStoreAfterStart(AppContext& context, QObject* owner)
         if (!damage.isEmpty())
             OfferRestoreWhileOpen(context, damage);
     });
-    QTimer::singleShot(StoreCheckDelayMs, check, [check, file = db.DatabasePath()] { check->Start(file); });
+    QTimer::singleShot(StoreCheckDelayMs, check, [check, file = db.Session().DatabasePath()] { check->Start(file); });
 }
 
 void KeepDailyBackups(AppContext& context, QObject* owner)
@@ -206,10 +206,10 @@ void KeepDailyBackups(AppContext& context, QObject* owner)
     // One try a day: a backup that cannot be written is reported once, not every hour.
     QObject::connect(timer, &QTimer::timeout, owner, [&context, tried = QDate()]() mutable {
         const QDate today = Clock::Now().date();
-        if (tried == today || !context.DataBase->IsOpen())
+        if (tried == today || !context.DataBase->Session().IsOpen())
             return;
         tried = today;
-        Guarded([&] { context.DataBase->BackUpIfDue(); });
+        Guarded([&] { context.DataBase->Session().BackUpIfDue(); });
     });
     timer->start();
 }

@@ -100,7 +100,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
     m_context.Folders = folders;
     m_context.DataBase = &dataBase;
     m_context.Timing = &m_timing;
-    m_context.Changes = &m_changes;
+    m_context.Changes = &dataBase.Changes();
     m_context.SetupInfo = &m_setupInfo;
 
     setWindowIcon(VelorinIcon());
@@ -314,7 +314,7 @@ void TfrmMain::FormShow()
     SyncAutoStart(m_setupInfo, m_context.AppPath, SetupFilePath(m_context.Folders.SetupRoot));
     // Filling the panels read pages the running program does not need: they go back once the
     // show is through.
-    QTimer::singleShot(0, this, [this] { m_context.DataBase->ReleaseCache(); });
+    QTimer::singleShot(0, this, [this] { m_context.DataBase->Session().ReleaseCache(); });
     // The keys act on the tasks from the start. The panels were placed in a shown window: they
     // show, and can take the focus, once the event loop has run.
     QTimer::singleShot(0, m_frmTaskList->gridTaskList, [grid = m_frmTaskList->gridTaskList] { grid->setFocus(); });
@@ -356,7 +356,7 @@ void TfrmMain::BuildPanels()
     ConnectPanels();
 
     m_setupInfo = ReadSetup(SetupFilePath(m_context.Folders.SetupRoot));
-    m_context.DataBase->UpgradeTables();
+    m_context.DataBase->Session().UpgradeTables();
 }
 
 // The overview is built when its tab is first shown: most starts never open it.
@@ -388,10 +388,11 @@ void TfrmMain::ConnectPanels()
     // Each panel follows the timing session by itself.
     connect(tasks, &TfrmTaskList::TaskChoiceChanged, history, &TfrmTaskLog::SetTaskChoice);
     // Projects and tasks changed (deleted ones take their entries along): the history reloads.
-    connect(&m_changes, &StoreChanges::TasksChanged, history,
+    connect(m_context.Changes, &StoreChanges::TasksChanged, history,
         [history] { Guarded([history] { history->LoadTaskLog(); }); });
     // Entries changed by hand: the day totals of the task panel follow.
-    connect(&m_changes, &StoreChanges::EntriesChanged, tasks, [tasks] { Guarded([tasks] { tasks->RefreshAll(); }); });
+    connect(m_context.Changes, &StoreChanges::EntriesChanged, tasks,
+        [tasks] { Guarded([tasks] { tasks->RefreshAll(); }); });
     history->SetTaskChoice(tasks->CurrentChoice());
 }
 

@@ -5,7 +5,6 @@
 
 #include "core/AppContext.h"
 #include "core/settings/SetupFile.h"
-#include "core/store/StoreChanges.h"
 #include "core/tracking/TimingSession.h"
 
 #include <QMainWindow>
@@ -104,7 +103,6 @@ private:
     AppContext m_context;
     std::unique_ptr<TTranslationList> m_translation;
     TimingSession m_timing;
-    StoreChanges m_changes;
     TSetupInfo m_setupInfo;
     std::unique_ptr<WindowMemory> m_windowMemory;
     TfrmTaskList* m_frmTaskList = nullptr;

@@ -5,7 +5,6 @@
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
-#include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/uTaskLogDlg.h"
@@ -68,8 +67,5 @@ void TfrmTaskLog::btDeleteTaskLogClick()
 
 void TfrmTaskLog::ReloadAll()
 {
-    Guarded([this] {
-        LoadTaskLog();
-        m_context.Changes->NotifyEntries();
-    });
+    Guarded([this] { LoadTaskLog(); });
 }

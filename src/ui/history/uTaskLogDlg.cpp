@@ -8,6 +8,7 @@
 #include "core/platform/Clock.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
+#include "core/tracking/EntryRules.h"
 #include "ui/widgets/DateTimeFields.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
@@ -23,15 +24,6 @@
 namespace {
 
 constexpr qint64 kTenMinutesMs = 10 * 60 * 1000;
-constexpr qint64 kHourMs = 60 * 60 * 1000;
-
-// The span as the wall clock reads it, which is how the store measures its entries: a day on
-// which the clock is set back an hour still holds less than 24 hours of entries.
-qint64 WallClockMs(const QDateTime& from, const QDateTime& to)
-{
-    return QDateTime(from.date(), from.time(), Qt::UTC).msecsTo(QDateTime(to.date(), to.time(), Qt::UTC));
-}
-
 // The fields show whole seconds. A time left as shown keeps the entry's own milliseconds, so that
 // a piece ending its day at 23:59:59.999 keeps that end when only its task is corrected.
 QDateTime KeptIfUnchanged(const QDateTime& read, const QDateTime& given)
@@ -213,14 +205,16 @@ bool TfrmTaskLogDlg::CheckInput()
 {
     if (cbTaskName->currentIndex() < 0)
         return Refuse("MSG_ENTER_TASK_NAME", cbTaskName);
-    const QDateTime start = ReadStart();
-    const QDateTime end = ReadEnd();
-    if (start >= end)
+    switch (BrokenEntryRule(ReadStart(), ReadEnd())) {
+    case EntryRule::StartBeforeEnd:
         return Refuse("MSG_BE_EARLIER_THEN_END_TIME", dpStartTime);
-    if (start > Clock::Now() || end > Clock::Now())
+    case EntryRule::NotInTheFuture:
         return Refuse("MSG_CANNOT_BE_LATER_THEN_CURRENT", dpStartTime);
-    if (WallClockMs(start, end) / kHourMs > 23)
+    case EntryRule::UnderADay:
         return Refuse("MSG_CANNOT_BE_LONGER_THEN_24HOUR", dpStartTime);
+    case EntryRule::None:
+        break;
+    }
     return true;
 }
 

@@ -35,7 +35,8 @@ void TfrmTaskList::ActOnTaskCell(int col, int row)
 
 void TfrmTaskList::StartOrStopAtRow(int row)
 {
-    const bool timed = m_context.Timing->IsTiming(m_tasks->RowAt(row).task.code);
+    const TimingSession& timing = *m_context.Timing;
+    const bool timed = timing.TimerRunning() && timing.RunningTask().TaskCode == m_tasks->RowAt(row).task.code;
     ActOnTaskCell(timed ? TaskListModel::Stop : TaskListModel::Start, row);
 }
 

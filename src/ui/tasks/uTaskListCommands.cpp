@@ -7,7 +7,6 @@
 
 #include "core/AppContext.h"
 #include "core/settings/uTranslation.h"
-#include "core/store/StoreChanges.h"
 #include "core/store/uDataBase.h"
 #include "ui/grid/Grid.h"
 #include "ui/models/ProjectModel.h"
@@ -93,7 +92,6 @@ void TfrmTaskList::btDeleteCategoryClick()
     Guarded([this, &category] {
         m_context.DataBase->DeleteCategory(category.code);
         RefreshAll();
-        m_context.Changes->NotifyTasks();
     });
 }
 
@@ -120,7 +118,6 @@ void TfrmTaskList::btAddTaskListClick()
     Guarded([this] {
         RefreshTasks();
         SelectNewestRow(*gridTaskList, [this](int row) { return m_tasks->RowAt(row).task.code; });
-        m_context.Changes->NotifyTasks();
     });
 }
 
@@ -136,12 +133,8 @@ void TfrmTaskList::btEditTaskListClick()
     input.TaskName = line.task.name;
     input.CategoryCode = line.task.categoryCode;
     TfrmTaskListDlg dialog(m_context, input, this);
-    if (dialog.exec() == QDialog::Accepted) {
-        Guarded([this] {
-            RefreshTasks();
-            m_context.Changes->NotifyTasks();
-        });
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        Guarded([this] { RefreshTasks(); });
 }
 
 void TfrmTaskList::btDeleteTaskListClick()
@@ -155,7 +148,6 @@ void TfrmTaskList::btDeleteTaskListClick()
     Guarded([this, &line] {
         m_context.DataBase->DeleteTaskList(line.task.code);
         RefreshTasks();
-        m_context.Changes->NotifyTasks();
     });
 }
 

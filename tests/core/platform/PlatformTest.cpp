@@ -290,7 +290,8 @@ void PlatformTest::installedProgramUsesTheUsersFolders()
         }
         folder = dir.path();
         QVERIFY(CanCreateFileIn(folder));
-        QCOMPARE(AppFoldersFor(folder).BesideProgram(), !installed);
+        const AppFolders folders = AppFoldersFor(folder);
+        QCOMPARE(folders.DataRoot == folders.Program, !installed);
     }
     QCOMPARE(IsInstalledProgram(folder), installed);
 }

@@ -10,6 +10,17 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+
+// What the main window does with the settings when it is first shown.
+void ReadAtStart(TSetupInfo& setup, const QString& appPath)
+{
+    setup = ReadSetup(SetupFilePath(appPath));
+    SyncAutoStart(setup, appPath, SetupFilePath(appPath));
+}
+
+} // namespace
+
 class SetupFileTest : public QObject {
     Q_OBJECT
 
@@ -142,7 +153,7 @@ void SetupFileTest::loadAppliesAutostart()
         Autostart::Apply(true, app.Path()); // a stale entry that the setting must remove
 
     TSetupInfo setup;
-    LoadSetup(setup, app.Path());
+    ReadAtStart(setup, app.Path());
     QCOMPARE(QFile::exists(Autostart::EntryPath()), entryExpected);
 }
 
@@ -152,13 +163,13 @@ void SetupFileTest::deletedEntryIsTheUsersSwitchOff()
 {
     TempAppFolder app;
     TSetupInfo setup;
-    LoadSetup(setup, app.Path());
+    ReadAtStart(setup, app.Path());
     QVERIFY(QFile::exists(Autostart::EntryPath()));
     QVERIFY(ReadSetup(SetupFilePath(app.Path())).AutoStartEntry);
 
     QVERIFY(QFile::remove(Autostart::EntryPath()));
     for (int start = 0; start < 2; ++start) {
-        LoadSetup(setup, app.Path());
+        ReadAtStart(setup, app.Path());
         QVERIFY(!setup.AutoStart);
         QVERIFY(!QFile::exists(Autostart::EntryPath()));
         const TSetupInfo stored = ReadSetup(SetupFilePath(app.Path()));

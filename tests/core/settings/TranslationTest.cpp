@@ -9,6 +9,23 @@
 #include <QFile>
 #include <QTest>
 
+namespace {
+
+// The keys a language file itself holds, in upper case.
+QStringList KeysInFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList keys;
+    const QString text = QString::fromUtf8(file.readAll());
+    for (const QString& key : IniDocument::FromText(text).SectionValues(QStringLiteral("Language")).keys())
+        keys << key.toUpper();
+    return keys;
+}
+
+} // namespace
+
 class TranslationTest : public QObject {
     Q_OBJECT
 
@@ -194,25 +211,23 @@ void TranslationTest::shippedFilesCarryEveryKey()
     };
     QCOMPARE(std::size(kKeys), std::size_t(59));
     TempAppFolder app;
-    const TTranslationList table(LanguageFileFor(app.Path(), code), AnsiEncodingForLanguageCode(code));
+    const QString file = LanguageFileFor(app.Path(), code);
+    const TTranslationList table(file, AnsiEncodingForLanguageCode(code));
     QVERIFY(table.Loaded());
+    const QStringList inFile = KeysInFile(file);
     for (const char* key : kKeys)
-        QVERIFY2(table.Contains(QLatin1String(key)) && !table.Lookup(QLatin1String(key)).isEmpty(), key);
+        QVERIFY2(inFile.contains(QLatin1String(key)) && !table.Lookup(QLatin1String(key)).isEmpty(), key);
 }
 
 // The English texts fill in what the Korean file lacks, but the shipped file must still have it.
 void TranslationTest::koreanFileHasEveryEnglishKey()
 {
     TempAppFolder app;
-    QFile english(LanguageFileFor(app.Path(), QStringLiteral("ENU")));
-    QVERIFY(english.open(QIODevice::ReadOnly));
-    const QStringList keys
-        = IniDocument::FromText(QString::fromUtf8(english.readAll())).SectionValues(QStringLiteral("Language")).keys();
+    const QStringList keys = KeysInFile(LanguageFileFor(app.Path(), QStringLiteral("ENU")));
     QVERIFY(keys.size() >= 59);
-    const TTranslationList korean(
-        LanguageFileFor(app.Path(), QStringLiteral("KOR")), AnsiEncodingForLanguageCode(QStringLiteral("KOR")));
+    const QStringList korean = KeysInFile(LanguageFileFor(app.Path(), QStringLiteral("KOR")));
     for (const QString& key : keys)
-        QVERIFY2(korean.Contains(key), qPrintable(key));
+        QVERIFY2(korean.contains(key), qPrintable(key));
 }
 
 void TranslationTest::languageCodes_data()

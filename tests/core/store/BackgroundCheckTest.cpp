@@ -37,10 +37,10 @@ private slots:
         StoreUnderTest store;
         store.db().InsertCategory(u"Alpha"_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Write"_s, 1);
-        store.db().UpgradeTables();
+        store.db().Session().UpgradeTables();
         for (int i = 0; i < 300; ++i)
             store.db().InsertTaskLog(1, 1, At(2026, 1, 1).addSecs(i * 3600), At(2026, 1, 1).addSecs(i * 3600 + 60));
-        const QString file = store.db().DatabasePath();
+        const QString file = store.db().Session().DatabasePath();
         if (damage == u"index")
             QVERIFY(DamageIndexPage(file, u"TaskLog.DAT.Span"_s));
         if (damage == u"junk")
@@ -66,7 +66,7 @@ private slots:
     void checkLeftWhileWaitingSaysNothing()
     {
         StoreUnderTest store;
-        const QString file = store.db().DatabasePath();
+        const QString file = store.db().Session().DatabasePath();
         store.Close();
         LockHolder other(file);
         int verdicts = 0;

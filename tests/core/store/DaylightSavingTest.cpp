@@ -38,7 +38,7 @@ struct StoredRow {
 
 StoredRow OnlyRow(TVelorinDataBase& db)
 {
-    QSqlQuery query(db.Database());
+    QSqlQuery query(db.Session().Database());
     query.exec(u"SELECT StartTime, EndTime, StartInstant, EndInstant FROM \"TaskLog.DAT\""_s);
     query.next();
     return { query.value(0).toString(), query.value(1).toString(), query.value(2).toLongLong(),
@@ -99,7 +99,7 @@ private slots:
             listed += row.start.msecsTo(row.end);
         }
         QCOMPARE(listed, durationMs);
-        QCOMPARE(store.db().GetTaskDuration(1, start.addDays(-1), end.addDays(1)), durationMs);
+        QCOMPARE(store.db().TaskDurations(start.addDays(-1), end.addDays(1)).value(1), durationMs);
         qint64 exported = 0;
         for (const ExportRow& row : store.db().ExportRows(start.date().addDays(-1), end.date().addDays(1)))
             exported += row.durationMs;
@@ -113,7 +113,7 @@ private slots:
         if (rows.size() == 1) {
             // Edited by hand to the same span, the entry keeps the same time.
             store.db().UpdateTaskLog(rows.first().code, 1, 1, start, end);
-            QCOMPARE(store.db().GetTaskDuration(1, start.addDays(-1), end.addDays(1)), durationMs);
+            QCOMPARE(store.db().TaskDurations(start.addDays(-1), end.addDays(1)).value(1), durationMs);
         }
     }
 
@@ -123,7 +123,7 @@ private slots:
         StoreUnderTest store;
         store.db().InsertTaskLog(1, 1, Utc(10, 24, 22, 0), Utc(10, 24, 23, 0));
         store.db().InsertTaskLog(1, 1, Utc(10, 25, 0, 59, 48), Utc(10, 25, 1, 0, 10));
-        QCOMPARE(store.db().GetTaskDuration(1, At(2026, 10, 25), At(2026, 10, 25, 23, 59, 59)), qint64(3'622'000));
+        QCOMPARE(store.db().TaskDurations(At(2026, 10, 25), At(2026, 10, 25, 23, 59, 59)).value(1), qint64(3'622'000));
     }
 
     // Entries written before the instants existed get them from their texts at the upgrade.
@@ -178,16 +178,16 @@ private slots:
             QSqlDatabase::removeDatabase(name);
         }
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(app.Path());
-        db.UpgradeTables();
-        db.UpgradeTables(); // nothing left to fill
+        db.Session().OpenSession(app.Path());
+        db.Session().UpgradeTables();
+        db.Session().UpgradeTables(); // nothing left to fill
 
         const StoredRow row = OnlyRow(db);
         QCOMPARE(row.start, startText);
         QCOMPARE(row.end, endTextAfter);
         QCOMPARE(row.startInstant, startInstant);
         QCOMPARE(row.endInstant, endInstant);
-        QCOMPARE(db.GetTaskDuration(1, At(2026, 1, 1), At(2026, 12, 31, 23, 59, 59)), endInstant - startInstant);
+        QCOMPARE(db.TaskDurations(At(2026, 1, 1), At(2026, 12, 31, 23, 59, 59)).value(1), endInstant - startInstant);
     }
 };
 

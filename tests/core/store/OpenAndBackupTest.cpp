@@ -27,7 +27,7 @@ struct FilledStore {
     {
         store.db().InsertCategory(u"Alpha"_s, u"clBlack"_s);
         store.db().InsertTaskList(u"Write"_s, 1);
-        store.db().UpgradeTables(); // the listing indexes
+        store.db().Session().UpgradeTables(); // the listing indexes
         Add(entries);
     }
 
@@ -54,7 +54,7 @@ struct OpenFailure {
 OpenFailure FailureOfOpen(TVelorinDataBase& db, const QString& appPath)
 {
     try {
-        db.OpenSession(appPath);
+        db.Session().OpenSession(appPath);
     } catch (const StoreError& error) {
         return { error.Message(), error.ErrorKind() };
     }
@@ -81,31 +81,31 @@ private slots:
         filled.store.Close();
         LockHolder other(filled.DbPath());
         TVelorinDataBase db(UniqueConnectionName());
-        db.SetStartupWaitMs(100);
+        db.Session().SetStartupWaitMs(100);
 
         const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
         QCOMPARE(failure.kind, StoreError::Kind::Locked);
         QVERIFY2(failure.message.contains(QDir::toNativeSeparators(filled.DbPath()))
                 && failure.message.contains(u"database is locked"_s),
             qPrintable(failure.message));
-        QVERIFY(!db.IsOpen());
+        QVERIFY(!db.Session().IsOpen());
 
         other.Release();
-        db.OpenSession(filled.store.app().Path()); // Retry
-        QVERIFY(db.IsOpen());
+        db.Session().OpenSession(filled.store.app().Path()); // Retry
+        QVERIFY(db.Session().IsOpen());
     }
 
     // Handing the page cache back leaves the session reading and writing; a closed one ignores it.
     void releasedCacheKeepsTheSession()
     {
         FilledStore filled;
-        filled.store.db().ReleaseCache();
+        filled.store.db().Session().ReleaseCache();
         QCOMPARE(filled.Count(), 400);
         filled.Add(1);
         QCOMPARE(filled.Count(), 401);
         TVelorinDataBase closed(UniqueConnectionName());
-        closed.ReleaseCache();
-        QVERIFY(!closed.IsOpen());
+        closed.Session().ReleaseCache();
+        QVERIFY(!closed.Session().IsOpen());
     }
 
     void lockReleasedWithinTheWaitIsWaitedOut()
@@ -115,9 +115,9 @@ private slots:
         LockHolder other(filled.DbPath());
         other.ReleaseAfter(300);
         TVelorinDataBase db(UniqueConnectionName());
-        db.SetStartupWaitMs(10000);
-        db.OpenSession(filled.store.app().Path());
-        QVERIFY(db.IsOpen());
+        db.Session().SetStartupWaitMs(10000);
+        db.Session().OpenSession(filled.store.app().Path());
+        QVERIFY(db.Session().IsOpen());
     }
 
     void damagedFileIsReportedAsDamaged_data()
@@ -142,7 +142,7 @@ private slots:
         const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
         QCOMPARE(failure.kind, StoreError::Kind::Damaged);
         QVERIFY2(failure.message.contains(QDir::toNativeSeparators(filled.DbPath())), qPrintable(failure.message));
-        QVERIFY(!db.IsOpen());
+        QVERIFY(!db.Session().IsOpen());
         QCOMPARE(FileBytes(filled.DbPath()), damaged); // reported, not touched
     }
 
@@ -168,7 +168,7 @@ private slots:
         FakeClock clock(At(2026, 5, 1, 8));
         FilledStore filled(5);
         if (backedUp)
-            filled.store.db().BackUpIfDue();
+            filled.store.db().Session().BackUpIfDue();
         filled.store.Close();
         QFile::remove(filled.DbPath());
         if (file == u"empty")
@@ -204,14 +204,14 @@ private slots:
     {
         FakeClock clock(At(2026, 5, 1, 8));
         FilledStore filled(30);
-        filled.store.db().BackUpIfDue();
+        filled.store.db().Session().BackUpIfDue();
         clock.Set(At(2026, 5, 2, 8));
         filled.Add(10);
-        filled.store.db().BackUpIfDue(); // the last copy with entries: 40 of them
+        filled.store.db().Session().BackUpIfDue(); // the last copy with entries: 40 of them
         QVERIFY(ExecSql(filled.store.db(), u"Delete From \"TaskLog.DAT\""_s));
         for (int day = 3; day <= 12; ++day) {
             clock.Set(At(2026, 5, day, 8));
-            filled.store.db().BackUpIfDue();
+            filled.store.db().Session().BackUpIfDue();
         }
         QStringList expected{ u"Velorin-20260502-080000.db"_s };
         for (int day = 6; day <= 12; ++day)
@@ -220,7 +220,7 @@ private slots:
 
         filled.Add(41); // more than the kept copy holds: it goes with the next day's pruning
         clock.Set(At(2026, 5, 13, 8));
-        filled.store.db().BackUpIfDue();
+        filled.store.db().Session().BackUpIfDue();
         QCOMPARE(CopyNames(filled.DbPath()).first(), u"Velorin-20260507-080000.db"_s);
         QCOMPARE(CopyNames(filled.DbPath()).size(), Backup::KeptCopies);
     }
@@ -247,7 +247,7 @@ private slots:
         FilledStore filled;
         if (!backupToday)
             clock.Set(At(2026, 4, 30, 8));
-        filled.store.db().BackUpIfDue();
+        filled.store.db().Session().BackUpIfDue();
         clock.Set(At(2026, 5, 1, 9));
         filled.store.Close();
         if (leftOpen)
@@ -257,7 +257,7 @@ private slots:
         TVelorinDataBase db(UniqueConnectionName());
         const OpenFailure failure = FailureOfOpen(db, filled.store.app().Path());
         QCOMPARE(failure.kind == StoreError::Kind::Damaged, checked);
-        QCOMPARE(db.IsOpen(), !checked);
+        QCOMPARE(db.Session().IsOpen(), !checked);
         if (checked)
             return;
         StoreError::Kind readKind = StoreError::Kind::Other;
@@ -273,10 +273,10 @@ private slots:
     {
         FakeClock clock(At(2026, 3, 1, 9));
         FilledStore filled(50);
-        filled.store.db().BackUpIfDue();
+        filled.store.db().Session().BackUpIfDue();
         clock.Set(At(2026, 3, 2, 9));
         filled.Add(10);
-        filled.store.db().BackUpIfDue(); // the newest: 60 entries
+        filled.store.db().Session().BackUpIfDue(); // the newest: 60 entries
         filled.Add(300);
         filled.store.Close();
         QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s));
@@ -287,7 +287,7 @@ private slots:
         TVelorinDataBase db(UniqueConnectionName());
         QCOMPARE(FailureOfOpen(db, filled.store.app().Path()).kind, StoreError::Kind::Damaged);
         filled.store.app().Write(u"DATA/Velorin.db-journal"_s, "a journal left by the damaged file");
-        const QString aside = db.RestoreNewestBackup();
+        const QString aside = db.Session().RestoreNewestBackup();
 
         QCOMPARE(aside, filled.DbPath() + u".damaged-20260303-093000"_s);
         QCOMPARE(FileBytes(aside), damaged);
@@ -306,7 +306,7 @@ private slots:
         StoreUnderTest store;
         clock.Set(At(2026, 5, 1, 23, 59, 59, 999));
         clock.StepEveryRead(1);
-        store.db().BackUpIfDue();
+        store.db().Session().BackUpIfDue();
         const QStringList copies = Backup::Copies(store.app().File(u"DATA/Velorin.db"_s));
         QCOMPARE(copies.size(), 1);
         QCOMPARE(Backup::TakenAt(copies.first()).date(), QDate(2026, 5, 1));
@@ -319,9 +319,9 @@ private slots:
         const QString dbPath = store.app().File(u"DATA/Velorin.db"_s);
         for (int day = 1; day <= 10; ++day) {
             clock.Set(At(2026, 5, day, 8));
-            store.db().BackUpIfDue();
+            store.db().Session().BackUpIfDue();
             clock.Set(At(2026, 5, day, 17));
-            store.db().BackUpIfDue();
+            store.db().Session().BackUpIfDue();
         }
         QStringList expected;
         for (int day = 4; day <= 10; ++day)
@@ -334,14 +334,14 @@ private slots:
     {
         FakeClock clock(At(2026, 5, 1, 8));
         FilledStore filled;
-        filled.store.db().BackUpIfDue();
+        filled.store.db().Session().BackUpIfDue();
         const QStringList sound = CopyNames(filled.DbPath());
         QVERIFY(DamageIndexPage(filled.DbPath(), u"TaskLog.DAT.Span"_s)); // while the store has it open
 
         clock.Set(At(2026, 5, 2, 8));
         QString message;
         try {
-            filled.store.db().BackUpIfDue();
+            filled.store.db().Session().BackUpIfDue();
         } catch (const StoreError& error) {
             message = error.Message();
             QCOMPARE(error.ErrorKind(), StoreError::Kind::Damaged);
@@ -361,7 +361,7 @@ private slots:
         if (!readOnly.Ready())
             QSKIP("the folder cannot be made read-only here");
 
-        const QString message = StoreErrorOf([&] { filled.store.db().BackUpIfDue(); });
+        const QString message = StoreErrorOf([&] { filled.store.db().Session().BackUpIfDue(); });
         QVERIFY2(message.startsWith(
                      u"Today's backup of the database %1 failed"_s.arg(QDir::toNativeSeparators(filled.DbPath())))
                 && message.contains(
@@ -375,13 +375,13 @@ private slots:
     {
         FakeClock clock(At(2026, 5, 1, 8));
         FilledStore filled(20);
-        filled.store.db().BackUpIfDue(); // while the program has the file open
+        filled.store.db().Session().BackUpIfDue(); // while the program has the file open
         const QString copy = Backup::Newest(filled.DbPath());
 
         TempAppFolder other;
         QVERIFY(QFile::copy(copy, other.File(u"DATA/Velorin.db"_s)));
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(other.Path());
+        db.Session().OpenSession(other.Path());
         QCOMPARE(ColumnOf(db, u"Select count(*) From \"TaskLog.DAT\""_s).value(0).toInt(), 20);
         QCOMPARE(db.GetTaskName(1), u"Write"_s);
     }
@@ -391,20 +391,20 @@ private slots:
         FakeClock clock(At(2026, 6, 1, 8));
         StoreUnderTest store;
         const QString dbPath = store.app().File(u"DATA/Velorin.db"_s);
-        store.db().UpgradeTables();
+        store.db().Session().UpgradeTables();
         QCOMPARE(CopyNames(dbPath), QStringList()); // nothing to upgrade, no copy
 
         QVERIFY(ExecSql(store.db(), u"Drop Table \"TaskList.DAT\""_s));
         QVERIFY(ExecSql(store.db(),
             u"Create Table \"TaskList.DAT\" (Code INTEGER PRIMARY KEY AUTOINCREMENT, TaskName VARCHAR(255) NOT NULL, "
             u"CategoryCode INT NOT NULL)"_s));
-        store.db().UpgradeTables();
+        store.db().Session().UpgradeTables();
         QCOMPARE(CopyNames(dbPath), QStringList{ u"Velorin-20260601-080000-upgrade.db"_s });
 
         TempAppFolder other;
         QVERIFY(QFile::copy(Backup::Newest(dbPath), other.File(u"DATA/Velorin.db"_s)));
         TVelorinDataBase copy(UniqueConnectionName());
-        copy.OpenSession(other.Path());
+        copy.Session().OpenSession(other.Path());
         QCOMPARE(ColumnOf(copy, u"Select count(*) From pragma_table_info('TaskList.DAT')"_s).value(0).toInt(), 3);
     }
 };

@@ -162,9 +162,8 @@ private slots:
         store.Reopen();
 
         QCOMPARE(store.db().CategoriesBySortOrder().value(0).name, name);
-        QCOMPARE(store.db().GetCategoryFontColor(1), u"$00FF8000"_s);
+        QCOMPARE(store.db().CategoryFontColors(), (QHash<int, QString>{ { 1, u"$00FF8000"_s } }));
         QCOMPARE(store.db().GetTaskName(1), name);
-        QCOMPARE(store.db().GetCategoryFontColor(2), QString());
         QCOMPARE(store.db().GetTaskName(2), QString());
     }
 

@@ -81,7 +81,7 @@ private slots:
     {
         QTemporaryDir bare;
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(bare.path());
+        db.Session().OpenSession(bare.path());
 
         for (const char* folder : { "DATA", "SETUP", "TEMP" })
             QVERIFY2(QDir(bare.filePath(QLatin1String(folder))).exists(), folder);
@@ -162,9 +162,9 @@ private slots:
         QVERIFY(WriteFixture(app.File(QStringLiteral("DATA/Velorin.db")), fixture));
 
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(app.Path());
-        db.UpgradeTables();
-        db.UpgradeTables(); // a second run finds nothing to do
+        db.Session().OpenSession(app.Path());
+        db.Session().UpgradeTables();
+        db.Session().UpgradeTables(); // a second run finds nothing to do
 
         QCOMPARE(ColumnNames(db, QStringLiteral("Category.DAT")),
             QStringList(
@@ -190,8 +190,8 @@ private slots:
                 u"CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" (TaskCode, StartTime, EndTime)"_s,
                 u"CREATE INDEX \"TaskLog.DAT.StartTime\" ON \"TaskLog.DAT\" (StartTime)"_s }));
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(app.Path());
-        db.UpgradeTables();
+        db.Session().OpenSession(app.Path());
+        db.Session().UpgradeTables();
 
         QCOMPARE(ColumnOf(db, u"SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"_s),
             QVariantList({ u"TaskLog.DAT.NoInstants"_s, u"TaskLog.DAT.Span"_s, u"TaskLog.DAT.TaskSpan"_s }));
@@ -200,7 +200,7 @@ private slots:
               u"BETWEEN '2026-01-01' AND '2026-12-31'"_s,
                 u"SELECT TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant FROM \"TaskLog.DAT\" "
                 u"WHERE StartTime BETWEEN '2026-01-01' AND '2026-12-31' ORDER BY StartTime, Code"_s }) {
-            QSqlQuery query(db.Database());
+            QSqlQuery query(db.Session().Database());
             QVERIFY(query.exec(u"EXPLAIN QUERY PLAN "_s + read));
             QStringList steps;
             while (query.next())
@@ -214,13 +214,13 @@ private slots:
     void entriesAddedWithoutInstantsAreFoundByTheirIndex()
     {
         StoreUnderTest store;
-        store.db().UpgradeTables();
+        store.db().Session().UpgradeTables();
         store.db().InsertTaskLog(
             1, 1, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
         QVERIFY(ExecSql(store.db(),
             u"INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime) "
             u"VALUES (1, 1, '2026-03-03 09:00:00.000', '2026-03-03 09:30:00.000')"_s));
-        QSqlQuery plan(store.db().Database());
+        QSqlQuery plan(store.db().Session().Database());
         QVERIFY(plan.exec(u"EXPLAIN QUERY PLAN SELECT Code, StartTime, EndTime FROM \"TaskLog.DAT\" "
                           u"WHERE StartInstant IS NULL OR EndInstant IS NULL"_s));
         QVERIFY(plan.next());
@@ -229,7 +229,7 @@ private slots:
         plan.finish();
 
         store.Reopen();
-        store.db().UpgradeTables();
+        store.db().Session().UpgradeTables();
         QCOMPARE(
             ColumnOf(store.db(), u"SELECT (EndInstant - StartInstant) / 1000 FROM \"TaskLog.DAT\" ORDER BY Code"_s),
             QVariantList({ 3600, 1800 }));
@@ -246,7 +246,7 @@ private slots:
         QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
 
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(store.app().Path());
+        db.Session().OpenSession(store.app().Path());
         QCOMPARE(db.CategoriesBySortOrder().size(), 1);
         QVERIFY(StoreErrorOf([&] {
             db.InsertCategory(QStringLiteral("New"), QStringLiteral("clBlack"));
@@ -262,7 +262,7 @@ private slots:
         const QString other = UniqueConnectionName();
         {
             QSqlDatabase writer = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
-            writer.setDatabaseName(store.db().DatabasePath());
+            writer.setDatabaseName(store.db().Session().DatabasePath());
             QVERIFY(writer.open());
             QSqlQuery lock(writer);
             QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));

@@ -5,8 +5,6 @@
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"
 
-#include "core/store/TrackingQueries.h"
-
 #include <QTest>
 
 #include <functional>
@@ -37,13 +35,13 @@ void StoreErrorTest::lockedDatabase_data()
         << R"(Could not write to "Category.DAT")";
     QTest::newRow("a day total while another holds the file alone")
         << "BEGIN EXCLUSIVE" << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) {
-               db.GetTaskDuration(1, At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59));
+               db.TaskDurations(At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59)).value(1);
            })
         << R"(Could not read "TaskLog.DAT")";
     // A stop looks for its entry before it writes the end: the lock keeps the write out.
     QTest::newRow("a stop while another holds the file alone")
         << "BEGIN EXCLUSIVE"
-        << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) { RunningEntryExists(db, 1); })
+        << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) { db.RunningEntryExists(1); })
         << R"(Could not write to "TaskLog.DAT")";
 }
 
@@ -56,12 +54,12 @@ void StoreErrorTest::lockedDatabase()
     store.db().InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
     store.db().InsertTaskList(QStringLiteral("Write"), 1);
 
-    SecondConnection other(store.db().DatabasePath(), begin);
+    SecondConnection other(store.db().Session().DatabasePath(), begin);
     QVERIFY(other.Locked());
     const QString error = StoreErrorOf([&] { action(store.db()); });
 
     const QString expected = QStringLiteral("%1 in the database file %2.\nReason: database is locked")
-                                 .arg(doing, QDir::toNativeSeparators(store.db().DatabasePath()));
+                                 .arg(doing, QDir::toNativeSeparators(store.db().Session().DatabasePath()));
     QCOMPARE(error, expected);
 }
 

@@ -238,7 +238,7 @@ private slots:
         store.db().InsertTaskLog(1, 1, entryStart, entryEnd);
         store.db().InsertTaskLog(2, 1, At(2026, 12, 17, 12), At(2026, 12, 17, 13)); // another task's hour
 
-        QCOMPARE(store.db().GetTaskDuration(1, At(2026, 12, 17, 10, 0, 0, 500), last), counted);
+        QCOMPARE(store.db().TaskDurations(At(2026, 12, 17, 10, 0, 0, 500), last).value(1), counted);
     }
 
     void durationBeyond32Bits()
@@ -247,7 +247,8 @@ private slots:
         // Thirty whole days, each stored 00:00:00.000 to 23:59:59.999: 30 x 86,399,999 ms.
         store.db().InsertTaskLog(1, 1, Midnight(2026, 11, 1), DayEnd(2026, 11, 30));
 
-        QCOMPARE(store.db().GetTaskDuration(1, Midnight(2026, 11, 1), DayEnd(2026, 11, 30)), qint64(30) * 86'399'999);
+        QCOMPARE(
+            store.db().TaskDurations(Midnight(2026, 11, 1), DayEnd(2026, 11, 30)).value(1), qint64(30) * 86'399'999);
         QCOMPARE(store.db().TaskLogsStartingFrom(Midnight(2026, 11, 1)).size(), 30);
     }
 };

@@ -93,7 +93,7 @@ void SignOfLifeTest::failureIsToldOncePerSpell()
     QSignalSpy failed(&sign, &SignOfLife::WriteFailed);
     auto tickAfter = [&](qint64 ms) {
         clock.Advance(ms);
-        timing.ThreadedTimerTimer();
+        timing.Tick();
     };
 
     timing.Start({ 1, 1, QStringLiteral("Write") });

@@ -9,6 +9,7 @@
 #include "core/store/StoreError.h"
 #include "support/FakeClock.h"
 #include "support/StoreTestKit.h"
+#include "support/TickProbe.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -67,7 +68,7 @@ void TimingSessionTest::startSwitchStop()
 
     s.timing.Start(kWrite);
     QVERIFY(s.timing.TimerRunning());
-    QVERIFY(s.timing.Timer().isActive());
+    QVERIFY(TickArmed(s.timing));
     QCOMPARE(s.timing.RunningTask().TaskName, QStringLiteral("Write"));
     QCOMPARE(started.size(), 1);
 
@@ -81,7 +82,7 @@ void TimingSessionTest::startSwitchStop()
     s.clock.Advance(30'000);
     s.timing.Stop();
     QVERIFY(!s.timing.TimerRunning());
-    QVERIFY(!s.timing.Timer().isActive());
+    QVERIFY(!TickArmed(s.timing));
     QCOMPARE(s.timing.RunningTask().TaskCode, 0);
     QCOMPARE(StoredEntries(s.store.db()),
         (QStringList{ QStringLiteral("1/1 ") + Span(At(2026, 12, 17, 9, 0), At(2026, 12, 17, 9, 1)),
@@ -170,7 +171,7 @@ void TimingSessionTest::failures()
     s.clock.Advance(1000);
     QVERIFY(!StoreErrorOf([&] { s.timing.Start(kShip); }).isEmpty());
     QCOMPARE(s.timing.TimerRunning(), timing);
-    QCOMPARE(s.timing.Timer().isActive(), timing);
+    QCOMPARE(TickArmed(s.timing), timing);
     QCOMPARE(s.timing.RunningTask().TaskCode, runningTask);
 }
 
@@ -185,8 +186,7 @@ void TimingSessionTest::failedStopKeepsTheTaskTimedUntilARetryStoresTheEnd()
 
     QVERIFY(StoreErrorOf([&] { s.timing.Stop(); }).contains(QStringLiteral("disk full")));
     QVERIFY(s.timing.TimerRunning());
-    QVERIFY(s.timing.Timer().isActive());
-    QVERIFY(s.timing.StopHasFailed());
+    QVERIFY(TickArmed(s.timing));
     QCOMPARE(s.timing.RunningTask().TaskName, QStringLiteral("Write"));
     QCOMPARE(failed.size(), 1);
     QVERIFY(failed[0][0].toString().contains(QStringLiteral("disk full")));
@@ -196,7 +196,6 @@ void TimingSessionTest::failedStopKeepsTheTaskTimedUntilARetryStoresTheEnd()
     s.clock.Advance(60'000);
     s.timing.Stop();
     QVERIFY(!s.timing.TimerRunning());
-    QVERIFY(!s.timing.StopHasFailed());
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(StoredEntries(s.store.db()),
         QStringList{ QStringLiteral("1/1 ") + Span(At(2026, 12, 17, 9, 0), At(2026, 12, 17, 9, 2)) });
@@ -208,17 +207,17 @@ void TimingSessionTest::tickRecomputesFromTheClock()
     QSignalSpy ticked(&s.timing, &TimingSession::Ticked);
     s.timing.Start(kWrite);
     s.clock.Advance(2500);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     s.clock.Advance(1000);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     QCOMPARE(ticked.size(), 2);
     QCOMPARE(ticked[0][0].toLongLong(), 2500);
     QCOMPARE(ticked[1][0].toLongLong(), 3500);
-    QVERIFY(s.timing.Timer().isActive());
+    QVERIFY(TickArmed(s.timing));
 
     s.timing.Stop();
-    s.timing.ThreadedTimerTimer(); // a tick already on its way when the task stopped
-    QVERIFY(!s.timing.Timer().isActive());
+    s.timing.Tick(); // a tick already on its way when the task stopped
+    QVERIFY(!TickArmed(s.timing));
 }
 
 // The wall clock set while a task is timed: the run lasts what the monotonic clock measured, its
@@ -241,7 +240,7 @@ void TimingSessionTest::wallClockStepsChangeNoRun()
     s.clock.Advance(10'000);
     s.clock.StepWallClock(stepMs);
     s.clock.Advance(30'000);
-    s.timing.ThreadedTimerTimer();
+    s.timing.Tick();
     QCOMPARE(ticked.last()[0].toLongLong(), 40'000);
     QCOMPARE(SignOfLifeFile::Read(sign.Path()).value_or(LastSignOfLife()).LastSeen, At(2026, 12, 17, 9, 0, 40));
 
@@ -271,7 +270,7 @@ void TimingSessionTest::signOfLifeIsNeverMoreThanThirtySecondsOld()
 
     for (int second = 1; second <= 65; ++second) {
         s.clock.Advance(1000);
-        s.timing.ThreadedTimerTimer();
+        s.timing.Tick();
         QVERIFY2(lastSeen().secsTo(s.clock.Now()) < 30, qPrintable(QString::number(second)));
     }
     QCOMPARE(lastSeen(), At(2026, 12, 17, 9, 0, 58));

@@ -68,7 +68,7 @@ void MainWindowTest::firstShowBuildsEverything()
     QVERIFY(!main.window.ShowFailed());
     QCOMPARE(main.window.windowTitle(), QStringLiteral("Velorin v1.3"));
     QCOMPARE(main.Find<QLabel>("lblHeader")->text(), QStringLiteral(" Velorin v1.3"));
-    QVERIFY(main.dataBase.IsOpen());
+    QVERIFY(main.dataBase.Session().IsOpen());
     QVERIFY(main.Find<QWidget>("frmTaskList"));
     QVERIFY(main.Find<QWidget>("frmTaskLog"));
     QVERIFY(main.Find<QWidget>("panTaskList")->isAncestorOf(main.Find<QWidget>("frmTaskList")));

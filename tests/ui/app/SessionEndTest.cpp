@@ -66,7 +66,7 @@ void SessionEndTest::signalStopsTheTaskAndQuits()
     QCOMPARE(child.exitCode(), 0);
 
     TVelorinDataBase store(UniqueConnectionName());
-    store.OpenSession(app.Path());
+    store.Session().OpenSession(app.Path());
     const QVector<TaskLogRow> entries = store.TaskLogsStartingFrom(At(2026, 11, 24));
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries[0].start, At(2026, 11, 24, 9, 0));

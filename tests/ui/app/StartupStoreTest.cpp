@@ -38,10 +38,10 @@ struct StartupFixture {
     {
         {
             TVelorinDataBase db(UniqueConnectionName());
-            db.OpenSession(app.Path());
+            db.Session().OpenSession(app.Path());
             db.InsertCategory(u"Alpha"_s, u"clBlack"_s);
             db.InsertTaskList(u"Write"_s, 1);
-            db.UpgradeTables();
+            db.Session().UpgradeTables();
             for (int i = 0; i < entries; ++i)
                 db.InsertTaskLog(1, 1, At(2026, 1, 1).addSecs(i * 3600), At(2026, 1, 1).addSecs(i * 3600 + 60));
         }
@@ -50,7 +50,7 @@ struct StartupFixture {
         context.Folders = FoldersBeside(app.Path());
         context.DataBase = &dataBase;
         context.Translation = &translation;
-        dataBase.SetStartupWaitMs(100);
+        dataBase.Session().SetStartupWaitMs(100);
     }
 
     QString DbPath() const { return app.File(u"DATA/Velorin.db"_s); }
@@ -62,8 +62,8 @@ struct StartupFixture {
         const QDateTime now = Clock::Now();
         clock.Set(now.addDays(-1));
         TVelorinDataBase db(UniqueConnectionName());
-        db.OpenSession(app.Path());
-        db.BackUpIfDue();
+        db.Session().OpenSession(app.Path());
+        db.Session().BackUpIfDue();
         clock.Set(now);
         for (int i = 0; i < entries; ++i)
             db.InsertTaskLog(1, 1, At(2025, 1, 1).addSecs(i * 60), At(2025, 1, 1).addSecs(i * 60 + 30));
@@ -135,7 +135,7 @@ private slots:
 
         QVERIFY(OpenStoreAtStartup(f.context));
 
-        QVERIFY(f.dataBase.IsOpen());
+        QVERIFY(f.dataBase.Session().IsOpen());
         QCOMPARE(boxes.Texts().size(), 1);
         QCOMPARE(objectName, u"retryBox"_s);
         const QString text = boxes.Texts().first();
@@ -152,7 +152,7 @@ private slots:
         boxes.Expect(ModalWatcher::Click(QMessageBox::Cancel));
 
         QVERIFY(!OpenStoreAtStartup(f.context));
-        QVERIFY(!f.dataBase.IsOpen());
+        QVERIFY(!f.dataBase.Session().IsOpen());
         QCOMPARE(boxes.Seen().size(), 2);
         QCOMPARE(boxes.Seen()[1].defaultButton, QMessageBox::Retry);
     }
@@ -207,8 +207,8 @@ private slots:
         StartupFixture f;
         { // today's backup
             TVelorinDataBase db(UniqueConnectionName());
-            db.OpenSession(f.app.Path());
-            db.BackUpIfDue();
+            db.Session().OpenSession(f.app.Path());
+            db.Session().BackUpIfDue();
         }
         LeaveSessionUnclosed(f.app.Path());
         QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
@@ -297,8 +297,8 @@ private slots:
         f.BackUpThenAdd(5); // yesterday's backup, then 5 entries more
         {
             TVelorinDataBase db(UniqueConnectionName());
-            db.OpenSession(f.app.Path());
-            db.BackUpIfDue(); // today's: the next open does not check the file
+            db.Session().OpenSession(f.app.Path());
+            db.Session().BackUpIfDue(); // today's: the next open does not check the file
         }
         QVERIFY(DamageIndexPage(f.DbPath(), u"TaskLog.DAT.Span"_s));
         const QByteArray damaged = FileBytes(f.DbPath());
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(boxes.Pending(), 0);
         const QString question = boxes.Seen()[0].text;
         QVERIFY2(question.contains(f.NativeDbPath()) && question.contains(u"damage"_s), qPrintable(question));
-        QVERIFY(f.dataBase.IsOpen());
+        QVERIFY(f.dataBase.Session().IsOpen());
         const QStringList aside = QDir(f.app.File(u"DATA"_s)).entryList({ u"*damaged*"_s });
         if (answer == QMessageBox::No) {
             QCOMPARE(aside, QStringList());
@@ -337,7 +337,7 @@ private slots:
         StartupFixture f(u"ENU"_s, 3);
         TfrmMain window(f.dataBase, f.app.Path());
         QVERIFY(window.StoreOpened());
-        QVERIFY(f.dataBase.CheckedAtOpen());
+        QVERIFY(f.dataBase.Session().CheckedAtOpen());
         QVERIFY(!window.findChild<BackgroundCheck*>(u"storeCheck"_s));
     }
 
@@ -345,7 +345,7 @@ private slots:
     {
         StartupFixture f(u"ENU"_s, 3);
         QVERIFY(OpenStoreAtStartup(f.context));
-        QCOMPARE(f.dataBase.NewestBackup(), f.app.File(u"DATA/backup/Velorin-20260210-090000.db"_s));
+        QCOMPARE(f.dataBase.Session().NewestBackup(), f.app.File(u"DATA/backup/Velorin-20260210-090000.db"_s));
     }
 };
 

@@ -200,11 +200,11 @@ void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
     f.Minimise();
     QVERIFY(f.StopWatchIdle());
     f.Item(QStringLiteral("Read"))->trigger();
-    QVERIFY(f.w.Timing().IsTiming(2));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
     QVERIFY(f.StopWatchRunning());
     f.w.Tick(3000);
     f.Item(QStringLiteral("Ship"))->trigger();
-    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 3));
     QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
@@ -223,7 +223,7 @@ void TrayTest::stopWatchStartsTheTaskTheTrayPicked()
     TfrmStopWatch& watch = *f.DM.frmStopWatch;
     watch.FillTaskMenu();
     watch.TaskMenuItemClick(f.StopWatchPart<QMenu>("PopupStopWatch")->actions().at(1)); // Read
-    QVERIFY(f.w.Timing().IsTiming(2));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
     f.Item(QStringLiteral("Ship"))->trigger();
     QVERIFY(f.StopWatchRunning());
 
@@ -231,7 +231,7 @@ void TrayTest::stopWatchStartsTheTaskTheTrayPicked()
     QVERIFY(!f.w.Timing().TimerRunning());
     QVERIFY(f.StopWatchIdle());
     watch.btStartWatchClick();
-    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QCOMPARE(f.w.Entries().last().taskCode, 3);
     QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
 }
@@ -244,7 +244,7 @@ void TrayTest::pickingTheRunningTaskChangesNothing()
     f.w.Tick(2000);
     f.Item(QStringLiteral("Read"))->trigger();
     QCOMPARE(f.w.Entries().size(), 1);
-    QVERIFY(f.w.Timing().IsTiming(2));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
 }
 
 void TrayTest::restoreBringsTheWindowBack()
@@ -332,7 +332,7 @@ void TrayTest::everyCloseEmptiesTheStopwatch()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
     f.w.Tick(1000);
-    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
 }
 
 void TrayTest::iconAnimatesWhileTheWindowIsHidden()

@@ -24,8 +24,8 @@ struct Fixture {
         : app(withLanguage ? TempAppFolder::Languages::Shipped : TempAppFolder::Languages::None)
         , translation(app.File(QStringLiteral("LANGUAGE/ENU.txt")), QStringLiteral("windows-1252"))
     {
-        dataBase.OpenSession(app.Path());
-        dataBase.UpgradeTables();
+        dataBase.Session().OpenSession(app.Path());
+        dataBase.Session().UpgradeTables();
         dataBase.InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
         dataBase.InsertCategory(QStringLiteral("Beta"), QStringLiteral("clRed"));
         dataBase.InsertTaskList(QStringLiteral("Write"), 1);

@@ -284,7 +284,7 @@ void TaskListCommandsTest::markupNameStaysText()
 void TaskListCommandsTest::failedTickIsReportedAndUndone()
 {
     PanelFixture p;
-    QSqlQuery(p.f.dataBase.Database())
+    QSqlQuery(p.f.dataBase.Session().Database())
         .exec(QStringLiteral("Create Trigger NoTicks Before Update On \"Category.DAT\" "
                              "Begin Select Raise(Abort, 'ticks are locked'); End"));
     ModalWatcher boxes;

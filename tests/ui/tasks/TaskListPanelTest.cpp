@@ -134,7 +134,7 @@ void TaskListPanelTest::tickIsStoredAndSurvivesARestart()
     }
 
     TVelorinDataBase reopened(QStringLiteral("Reopened"));
-    reopened.OpenSession(f.app.Path());
+    reopened.Session().OpenSession(f.app.Path());
     f.context.DataBase = &reopened;
     auto panel = f.ShowPanel();
     QList<bool> ticks;

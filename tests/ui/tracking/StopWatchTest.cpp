@@ -175,7 +175,7 @@ void StopWatchTest::pickingATaskStartsOrSwitches()
     QSignalSpy picked(&watch, &TfrmStopWatch::TaskPicked);
     QMenu* popup = f.PressTaskLabel(Qt::LeftButton);
     f.Item(*popup, QStringLiteral("Ship"))->trigger();
-    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QCOMPARE(f.Caption(), QStringLiteral("Ship"));
     QCOMPARE(watch.TaskTag(), 3);
     QVERIFY(f.Running());
@@ -184,7 +184,7 @@ void StopWatchTest::pickingATaskStartsOrSwitches()
     f.w.Tick(2000);
     popup = f.PressTaskLabel(Qt::LeftButton);
     f.Item(*popup, QStringLiteral("Write"))->trigger();
-    QVERIFY(f.w.Timing().IsTiming(1));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 1);
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 2));
     QCOMPARE(f.Time(), QStringLiteral("00:00:00"));
@@ -201,7 +201,7 @@ void StopWatchTest::pickingTheRunningTaskChangesNothing()
     f.Item(*popup, QStringLiteral("Read"))->trigger();
     QCOMPARE(f.w.Entries().size(), 1);
     QCOMPARE(f.w.Entries().first().end, f.w.Entries().first().start);
-    QVERIFY(f.w.Timing().IsTiming(2));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
     QVERIFY(f.Running());
 }
 
@@ -219,7 +219,7 @@ void StopWatchTest::stopThenStartTimesTheSameTaskAgain()
 
     f.w.Tick(1000);
     f.Click("btStartWatch");
-    QVERIFY(f.w.Timing().IsTiming(3));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QVERIFY(f.Running());
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().last().taskCode, 3);
@@ -308,7 +308,7 @@ void StopWatchTest::taskLabelOpensItsMenuFromTheKeyboard()
     QCOMPARE(popup->activeAction()->text(), QStringLiteral("Write"));
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
-    QVERIFY(f.w.Timing().IsTiming(2));
+    QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
     QVERIFY(f.Running());
 }
 

@@ -10,6 +10,7 @@
 #include "support/ModalWatcher.h"
 #include "support/StoreFaults.h"
 #include "support/StoreTestKit.h"
+#include "support/TickProbe.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridCell.h"
 #include "ui/history/uTaskLog.h"
@@ -99,7 +100,7 @@ struct LayoutRequests : QObject {
 
 QStringList EntryWrites(TimingWindow& w)
 {
-    QSqlQuery query(w.dataBase.Database());
+    QSqlQuery query(w.dataBase.Session().Database());
     query.exec(QStringLiteral("SELECT What FROM Writes ORDER BY Seq"));
     QStringList writes;
     while (query.next())
@@ -164,7 +165,7 @@ void TimingTest::startTickAndStop()
     QCOMPARE(w.HeaderTask(), QStringLiteral("Read"));
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
     QVERIFY(w.Timing().TimerRunning());
-    QVERIFY(w.Timing().Timer().isActive());
+    QVERIFY(TickArmed(w.Timing()));
     QCOMPARE(w.TaskGrid().SelectedRow(), RowShowing(w.TaskGrid(), 0, QStringLiteral("Read")));
     QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), QStringLiteral("-"));
 
@@ -174,12 +175,12 @@ void TimingTest::startTickAndStop()
     QCOMPARE(ShownText(w.TaskGrid(), 3, taskRow), QStringLiteral("00:00:01"));
     QVERIFY(HasRunningColors(w.TaskGrid(), 3, taskRow));
     QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:00:01"));
-    QVERIFY(w.Timing().Timer().isActive());
+    QVERIFY(TickArmed(w.Timing()));
 
     w.clock.Advance(41 * kSecond);
     w.ClickStop(QStringLiteral("Read"));
     QVERIFY(!w.Timing().TimerRunning());
-    QVERIFY(!w.Timing().Timer().isActive());
+    QVERIFY(!TickArmed(w.Timing()));
     QVERIFY(!w.HeaderShown());
     QCOMPARE(w.Entries().first().end, At(2026, 12, 17, 9, 0, 42));
     // The stopped rows show their final time in the ordinary colours at once.
@@ -204,7 +205,7 @@ void TimingTest::switchEndsTheFirstEntryBeforeTheSecondExists()
     QCOMPARE(w.HeaderTask(), QStringLiteral("Ship"));
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:00:00"));
     QCOMPARE(w.Timing().RunningTask().TaskCode, 3);
-    QVERIFY(w.Timing().Timer().isActive());
+    QVERIFY(TickArmed(w.Timing()));
     QCOMPARE(ShownText(w.HistoryGrid(), 3, 0), QStringLiteral("-"));
     QCOMPARE(ShownText(w.HistoryGrid(), 3, 1), DateTimeToText(At(2026, 12, 17, 9, 0, 5)));
 }
@@ -364,7 +365,7 @@ void TimingTest::clicksThatChangeNothing()
     if (timing)
         QCOMPARE(w.Entries().first().end, entries.first().end);
     QCOMPARE(w.Timing().TimerRunning(), timing);
-    QCOMPARE(w.Timing().Timer().isActive(), timing);
+    QCOMPARE(TickArmed(w.Timing()), timing);
     QCOMPARE(w.Timing().RunningTask().TaskLogCode, before.TaskLogCode);
     QCOMPARE(w.Timing().RunningTask().StartTime, before.StartTime);
     QCOMPARE(w.HeaderShown(), timing);
@@ -490,7 +491,7 @@ void TimingTest::failures()
     QCOMPARE(boxes.Seen().first().icon, QMessageBox::Critical);
     QVERIFY(boxes.Seen().first().text.contains(QStringLiteral("the disk is full")));
     QCOMPARE(w.Timing().TimerRunning(), timerRunning);
-    QCOMPARE(w.Timing().Timer().isActive(), timerRunning);
+    QCOMPARE(TickArmed(w.Timing()), timerRunning);
     QCOMPARE(w.Timing().RunningTask().TaskName, runningTask);
     QCOMPARE(w.HeaderShown(), !runningTask.isEmpty());
     if (!runningTask.isEmpty())
@@ -523,7 +524,7 @@ void TimingTest::failedStopIsRetried()
     QVERIFY2(boxes.Seen().first().text.contains(injected.MessagePart()), qPrintable(boxes.Seen().first().text));
     // Still timed, still ticking, and the header says the stop failed.
     QVERIFY(w.Timing().TimerRunning());
-    QVERIFY(w.Timing().Timer().isActive());
+    QVERIFY(TickArmed(w.Timing()));
     QVERIFY(w.HeaderShown());
     QCOMPARE(w.HeaderTask(), QStringLiteral("Write"));
     QCOMPARE(w.Find<QLabel>("lblTaskInProgress")->text(), QStringLiteral("Stop failed :"));
@@ -630,7 +631,7 @@ void TimingTest::endOfTheProgram()
     QCOMPARE(watcher.Seen().size(), boxes);
     QCOMPARE(w.Timing().TimerRunning(), !ended);
     QCOMPARE(w.Entries().first().end, ended ? At(2026, 12, 17, 10, 0, 0) : At(2026, 12, 17, 9, 0, 0));
-    QCOMPARE(w.Timing().Timer().isActive(), !ended);
+    QCOMPARE(TickArmed(w.Timing()), !ended);
 }
 
 // Exit asks nothing, but stores the running task's end first, as the end of a session does.
@@ -690,7 +691,8 @@ void TimingTest::unexpectedEndAtTheNextStart()
         const int code = db.InsertTaskLog(1, 1, start, start);
         if (entryEnded)
             db.UpdateTaskLog(code, 1, 1, start, At(2026, 12, 17, 10));
-        recordPath = SignOfLifeFile::PathIn(QFileInfo(db.DatabasePath()).absolutePath() + QStringLiteral("/.."));
+        recordPath
+            = SignOfLifeFile::PathIn(QFileInfo(db.Session().DatabasePath()).absolutePath() + QStringLiteral("/.."));
         QVERIFY(SignOfLifeFile::Write(recordPath, { code, 1, 1, QStringLiteral("Write"), start, lastSeen }));
     });
 

@@ -32,7 +32,7 @@ void ErrorReportTest::lockedDatabaseAtStart()
     ModalWatcher boxes;
     boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
     {
-        SecondConnection other(main.dataBase.DatabasePath(), QStringLiteral("BEGIN IMMEDIATE"));
+        SecondConnection other(main.dataBase.Session().DatabasePath(), QStringLiteral("BEGIN IMMEDIATE"));
         QVERIFY(other.Locked());
         main.ClickStart(QStringLiteral("Write"));
     }
@@ -43,7 +43,7 @@ void ErrorReportTest::lockedDatabaseAtStart()
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.text,
         QStringLiteral("Could not write to \"TaskLog.DAT\" in the database file %1.\nReason: database is locked")
-            .arg(QDir::toNativeSeparators(main.dataBase.DatabasePath())));
+            .arg(QDir::toNativeSeparators(main.dataBase.Session().DatabasePath())));
     QVERIFY(main.Entries().isEmpty());
     QVERIFY(!main.Timing().TimerRunning());
 

@@ -6,8 +6,8 @@
 #include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
+#include "core/store/StoreSession.h"
 #include "core/store/Transaction.h"
-#include "core/store/uDataBase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -165,25 +165,25 @@ void FillInstants(QSqlDatabase& db)
 
 } // namespace
 
-void TVelorinDataBase::CreateCategoryTable()
+void StoreSession::CreateCategoryTable()
 {
     if (!TableExists(QLatin1String(kCategory.name)))
         Execute(CreateStatement(kCategory));
 }
 
-void TVelorinDataBase::CreateTaskListTable()
+void StoreSession::CreateTaskListTable()
 {
     if (!TableExists(QLatin1String(kTaskList.name)))
         Execute(CreateStatement(kTaskList));
 }
 
-void TVelorinDataBase::CreateTaskLogTable()
+void StoreSession::CreateTaskLogTable()
 {
     if (!TableExists(QLatin1String(kTaskLog.name)))
         Execute(CreateStatement(kTaskLog));
 }
 
-QStringList TVelorinDataBase::MissingTables()
+QStringList StoreSession::MissingTables()
 {
     QStringList missing;
     for (const Table* table : { &kCategory, &kTaskList, &kTaskLog })
@@ -192,7 +192,7 @@ QStringList TVelorinDataBase::MissingTables()
     return missing;
 }
 
-void TVelorinDataBase::UpgradeTables()
+void StoreSession::UpgradeTables()
 {
     if (UpgradeNeeded())
         Backup::Take(DatabasePath(), Clock::Now(), QStringLiteral("upgrade"));
@@ -203,7 +203,7 @@ void TVelorinDataBase::UpgradeTables()
     EnsureIndexes();
 }
 
-void TVelorinDataBase::EnsureIndexes()
+void StoreSession::EnsureIndexes()
 {
     // Indexes change no result; they keep the day totals, the history and the overview fast.
     static const std::pair<const char*, const char*> kIndexes[] = {
@@ -249,7 +249,7 @@ void TVelorinDataBase::EnsureIndexes()
             drop(name);
 }
 
-bool TVelorinDataBase::UpgradeNeeded()
+bool StoreSession::UpgradeNeeded()
 {
     for (const Table* table : { &kCategory, &kTaskList, &kTaskLog })
         if (!MissingColumns(m_db, *table).empty())

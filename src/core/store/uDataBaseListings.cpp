@@ -91,8 +91,8 @@ QVector<TaskRow> TVelorinDataBase::TasksOfTickedCategories(const QVector<int>& t
 {
     // The filter writes in codes formatted from ints; every other value of the store is bound.
     // Not kept among the prepared statements: each set of ticks makes a statement of its own.
-    RequireOpen();
-    QSqlQuery query(m_db);
+    m_session.RequireOpen();
+    QSqlQuery query(Connection());
     query.setForwardOnly(true);
     // Tasks of equal SortOrder (new ones have 0) come in the order they were added.
     const QString sql = QStringLiteral("Select * From \"TaskList.DAT\"") + TaskFilterText(tickedCategoryCodes)
@@ -180,11 +180,11 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
     // of the instants, real time across a change of the clocks; an entry without instants falls
     // back to its texts. For a year of entries, two lookups per row and the engine's date
     // arithmetic cost more than everything else.
-    RequireOpen();
+    m_session.RequireOpen();
     const QHash<int, QString> taskNames
-        = NamesByCode(m_db, QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
+        = NamesByCode(Connection(), QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
     const QHash<int, QString> projectNames
-        = NamesByCode(m_db, QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
+        = NamesByCode(Connection(), QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
     QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime, "
                                                "StartInstant, EndInstant From \"TaskLog.DAT\" "
                                                "Where StartTime Between :StartTime1 And :StartTime2 "

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/store/uDataBase.h"
+#include "core/store/StoreSession.h"
 
 #include "core/platform/AppFolders.h"
 #include "core/platform/Clock.h"
@@ -51,16 +51,16 @@ StoreError ErrorOf(const QSqlError& error)
 
 } // namespace
 
-TVelorinDataBase::TVelorinDataBase(const QString& connectionName)
+StoreSession::StoreSession(const QString& connectionName)
     : m_connectionName(connectionName)
 { }
 
-TVelorinDataBase::~TVelorinDataBase()
+StoreSession::~StoreSession()
 {
     CloseSession();
 }
 
-void TVelorinDataBase::CloseSession()
+void StoreSession::CloseSession()
 {
     m_statements.clear();
     if (m_db.isValid()) {
@@ -71,12 +71,12 @@ void TVelorinDataBase::CloseSession()
     UnmarkSessionOpen();
 }
 
-void TVelorinDataBase::OpenSession(const QString& appPath)
+void StoreSession::OpenSession(const QString& appPath)
 {
     OpenSession(FoldersBeside(appPath));
 }
 
-void TVelorinDataBase::OpenSession(const AppFolders& folders)
+void StoreSession::OpenSession(const AppFolders& folders)
 {
     CloseSession();
     m_checkedOn = QDate();
@@ -112,7 +112,7 @@ void TVelorinDataBase::OpenSession(const AppFolders& folders)
     }
 }
 
-void TVelorinDataBase::CheckOnOpen()
+void StoreSession::CheckOnOpen()
 {
     Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
     Execute(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -144,7 +144,7 @@ void TVelorinDataBase::CheckOnOpen()
     Execute(QStringLiteral("PRAGMA busy_timeout=%1").arg(m_busyTimeoutMs));
 }
 
-void TVelorinDataBase::RequireIntact()
+void StoreSession::RequireIntact()
 {
     QSqlQuery integrity(m_db);
     if (!integrity.exec(QStringLiteral("PRAGMA quick_check")) || !integrity.next())
@@ -158,7 +158,7 @@ void TVelorinDataBase::RequireIntact()
 // backups it is a store that lost its contents (a crash during a copy, a file-system repair):
 // empty tables made in it would be backed up day after day until no copy with the user's entries
 // was left.
-void TVelorinDataBase::RequireTablesWhereBackupsExist()
+void StoreSession::RequireTablesWhereBackupsExist()
 {
     if (m_fileIsNew)
         return;
@@ -173,76 +173,32 @@ void TVelorinDataBase::RequireTablesWhereBackupsExist()
         StoreError::Kind::Damaged);
 }
 
-bool TVelorinDataBase::CheckDueAtOpen(const QDate& today) const
+bool StoreSession::CheckDueAtOpen(const QDate& today) const
 {
     return QFile::exists(m_openMarker) || !BackupTakenOn(today);
 }
 
 // A marker that cannot be written costs only the check after a crash: the open goes on.
-void TVelorinDataBase::MarkSessionOpen()
+void StoreSession::MarkSessionOpen()
 {
     QFile marker(m_openMarker);
     m_markedOpen = marker.open(QIODevice::WriteOnly | QIODevice::Truncate)
         && marker.write(QByteArray::number(QCoreApplication::applicationPid())) >= 0;
 }
 
-void TVelorinDataBase::UnmarkSessionOpen()
+void StoreSession::UnmarkSessionOpen()
 {
     if (m_markedOpen)
         QFile::remove(m_openMarker);
     m_markedOpen = false;
 }
 
-bool TVelorinDataBase::BackupTakenOn(const QDate& day) const
-{
-    for (const QString& copy : Backup::Copies(DatabasePath()))
-        if (Backup::TakenAt(copy).date() == day)
-            return true;
-    return false;
-}
-
-void TVelorinDataBase::BackUpIfDue()
-{
-    const QDateTime now = Clock::Now();
-    const QDate today = now.date();
-    if (BackupTakenOn(today))
-        return;
-    const bool checkedToday = m_checkedOn == today;
-    m_checkedOn = QDate();
-    try {
-        // A damaged file is not copied: it would push a sound copy out of the seven kept.
-        if (!checkedToday)
-            RequireIntact();
-        Backup::Take(DatabasePath(), now);
-    } catch (const StoreError& error) {
-        throw StoreError(QStringLiteral("Today's backup of the database %1 failed: %2")
-                             .arg(QDir::toNativeSeparators(DatabasePath()), error.Message()),
-            error.ErrorKind());
-    }
-}
-
-QString TVelorinDataBase::NewestBackup() const
-{
-    return Backup::Newest(DatabasePath());
-}
-
-QString TVelorinDataBase::RestoreNewestBackup()
-{
-    CloseSession();
-    const QString newest = NewestBackup();
-    if (newest.isEmpty())
-        throw StoreError(QStringLiteral("There is no backup of %1 in %2")
-                             .arg(QDir::toNativeSeparators(DatabasePath()),
-                                 QDir::toNativeSeparators(Backup::FolderOf(DatabasePath()))));
-    return Backup::Restore(DatabasePath(), newest, Clock::Now());
-}
-
-bool TVelorinDataBase::IsOpen() const
+bool StoreSession::IsOpen() const
 {
     return m_db.isValid() && m_db.isOpen();
 }
 
-void TVelorinDataBase::ReleaseCache() noexcept
+void StoreSession::ReleaseCache() noexcept
 {
     if (!IsOpen())
         return;
@@ -254,18 +210,18 @@ void TVelorinDataBase::ReleaseCache() noexcept
     ReturnFreedMemory();
 }
 
-QString TVelorinDataBase::DatabasePath() const
+QString StoreSession::DatabasePath() const
 {
     return m_dataFolder + QLatin1Char('/') + DatabaseFileName();
 }
 
-void TVelorinDataBase::RequireOpen() const
+void StoreSession::RequireOpen() const
 {
     if (!IsOpen())
         throw StoreError(QStringLiteral("The database %1 is not open").arg(QDir::toNativeSeparators(DatabasePath())));
 }
 
-QSqlQuery& TVelorinDataBase::Prepared(const QString& sql)
+QSqlQuery& StoreSession::Prepared(const QString& sql)
 {
     RequireOpen();
     auto it = m_statements.find(sql);
@@ -279,7 +235,7 @@ QSqlQuery& TVelorinDataBase::Prepared(const QString& sql)
     return *it->second;
 }
 
-void TVelorinDataBase::Execute(const QString& sql)
+void StoreSession::Execute(const QString& sql)
 {
     RequireOpen();
     QSqlQuery query(m_db);
@@ -287,7 +243,7 @@ void TVelorinDataBase::Execute(const QString& sql)
         throw ErrorOf(query.lastError());
 }
 
-bool TVelorinDataBase::TableExists(const QString& table)
+bool StoreSession::TableExists(const QString& table)
 {
     QSqlQuery& query = Prepared(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=:Name"));
     query.bindValue(QStringLiteral(":Name"), table);

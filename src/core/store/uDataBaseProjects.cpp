@@ -10,7 +10,8 @@
 #include <QSqlQuery>
 
 // Projects ("Category.DAT") and tasks ("TaskList.DAT"). Writes of one statement commit on their
-// own; the deletes take their dependants along in one transaction.
+// own; the deletes take their dependants along in one transaction. Each command says that the
+// projects or tasks changed once it has committed.
 
 namespace {
 
@@ -58,6 +59,7 @@ void TVelorinDataBase::InsertCategory(const QString& categoryName, const QString
     query.bindValue(QStringLiteral(":CategoryName"), name);
     query.bindValue(QStringLiteral(":FontColor"), fontColor);
     QueryExec::Run(query);
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::UpdateCategory(int code, const QString& categoryName, const QString& fontColor)
@@ -69,6 +71,7 @@ void TVelorinDataBase::UpdateCategory(int code, const QString& categoryName, con
     query.bindValue(QStringLiteral(":FontColor"), fontColor);
     query.bindValue(QStringLiteral(":Code"), code);
     QueryExec::Run(query);
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::SetCategorySelected(const QString& code, bool ticked)
@@ -77,19 +80,15 @@ void TVelorinDataBase::SetCategorySelected(const QString& code, bool ticked)
     RunWithCode(ticked ? QStringLiteral("Update \"Category.DAT\" Set Selected=True Where Code=:Code")
                        : QStringLiteral("Update \"Category.DAT\" Set Selected=False Where Code=:Code"),
         value);
+    m_changes.NotifyTasks();
 }
 
-void TVelorinDataBase::SetCategorySortOrder(int categoryCode, int sortOrder)
+void TVelorinDataBase::WriteCategorySortOrder(int categoryCode, int sortOrder)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Update \"Category.DAT\" Set SortOrder=:SortOrder Where Code=:Code"));
     query.bindValue(QStringLiteral(":SortOrder"), sortOrder);
     query.bindValue(QStringLiteral(":Code"), categoryCode);
     QueryExec::Run(query);
-}
-
-QString TVelorinDataBase::GetCategoryFontColor(int code)
-{
-    return TextOfCode(QStringLiteral("Select FontColor From \"Category.DAT\" Where Code=:Code"), code);
 }
 
 QHash<int, QString> TVelorinDataBase::CategoryFontColors()
@@ -107,7 +106,7 @@ void TVelorinDataBase::DeleteCategory(int code)
 {
     // Entries go by their own project code and also by their task, so that a task moved in from
     // another project leaves no entry behind, pointing at a task that no longer exists.
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"Category.DAT\" Where Code=:Code"), code);
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode In "
                                "(Select Code From \"TaskList.DAT\" Where CategoryCode=:Code)"),
@@ -115,6 +114,7 @@ void TVelorinDataBase::DeleteCategory(int code)
     RunWithCode(QStringLiteral("Delete From \"TaskList.DAT\" Where CategoryCode=:Code"), code);
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where CategoryCode=:Code"), code);
     transaction.Commit();
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::InsertTaskList(const QString& taskName, int categoryCode)
@@ -125,6 +125,7 @@ void TVelorinDataBase::InsertTaskList(const QString& taskName, int categoryCode)
     query.bindValue(QStringLiteral(":TaskName"), name);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     QueryExec::Run(query);
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::UpdateTaskList(int taskCode, const QString& taskName, int categoryCode)
@@ -137,9 +138,10 @@ void TVelorinDataBase::UpdateTaskList(int taskCode, const QString& taskName, int
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     QueryExec::Run(query);
+    m_changes.NotifyTasks();
 }
 
-void TVelorinDataBase::SetTaskListSortOrder(int taskCode, int sortOrder)
+void TVelorinDataBase::WriteTaskListSortOrder(int taskCode, int sortOrder)
 {
     QSqlQuery& query
         = Prepared(QStringLiteral("Update \"TaskList.DAT\" Set SortOrder=:SortOrder Where Code=:TaskCode"));
@@ -155,24 +157,39 @@ QString TVelorinDataBase::GetTaskName(int code)
 
 void TVelorinDataBase::DeleteTaskList(int code)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"TaskList.DAT\" Where Code=:Code"), code);
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where TaskCode=:Code"), code);
     transaction.Commit();
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::SetCategorySortOrders(const QVector<int>& codesInOrder)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i < codesInOrder.size(); ++i)
-        SetCategorySortOrder(codesInOrder[i], int(i) + 1);
+        WriteCategorySortOrder(codesInOrder[i], int(i) + 1);
     transaction.Commit();
+    m_changes.NotifyTasks();
 }
 
 void TVelorinDataBase::SetTaskListSortOrders(const QVector<int>& codesInOrder)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i < codesInOrder.size(); ++i)
-        SetTaskListSortOrder(codesInOrder[i], int(i) + 1);
+        WriteTaskListSortOrder(codesInOrder[i], int(i) + 1);
     transaction.Commit();
+    m_changes.NotifyTasks();
+}
+
+void TVelorinDataBase::SetCategorySortOrder(int categoryCode, int sortOrder)
+{
+    WriteCategorySortOrder(categoryCode, sortOrder);
+    m_changes.NotifyTasks();
+}
+
+void TVelorinDataBase::SetTaskListSortOrder(int taskCode, int sortOrder)
+{
+    WriteTaskListSortOrder(taskCode, sortOrder);
+    m_changes.NotifyTasks();
 }

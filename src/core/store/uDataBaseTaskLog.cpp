@@ -76,10 +76,16 @@ int TVelorinDataBase::InsertTaskLogPieces(int taskCode, int categoryCode, const 
 
 int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end);
     transaction.Commit();
+    m_changes.NotifyEntries();
     return lastCode;
+}
+
+int TVelorinDataBase::StartTaskLog(int taskCode, int categoryCode, const QDateTime& at)
+{
+    return InsertTaskLogRow(taskCode, categoryCode, { at, at });
 }
 
 void TVelorinDataBase::UpdateTaskLog(
@@ -87,11 +93,12 @@ void TVelorinDataBase::UpdateTaskLog(
 {
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     const QVector<TimeSpan> pieces = SplitAtMidnight(start, end);
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
         InsertTaskLogRow(taskCode, categoryCode, pieces[i]);
     UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last());
     transaction.Commit();
+    m_changes.NotifyEntries();
 }
 
 QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at)
@@ -108,7 +115,7 @@ QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& runnin
 
 QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const QDateTime end = WriteTaskLogEnd(code, running, at);
     transaction.Commit();
     return end;
@@ -118,7 +125,7 @@ SwitchedEntries TVelorinDataBase::SwitchTaskLog(
     int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode)
 {
     // One commit, so one wait for the disk.
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     const QDateTime end = WriteTaskLogEnd(code, running, at);
     const int newCode = InsertTaskLogPieces(taskCode, categoryCode, end, end);
     transaction.Commit();
@@ -127,20 +134,36 @@ SwitchedEntries TVelorinDataBase::SwitchTaskLog(
 
 void TVelorinDataBase::DeleteTaskLog(int code)
 {
-    Transaction transaction(m_db);
+    Transaction transaction(Connection());
     RunWithCode(QStringLiteral("Delete From \"TaskLog.DAT\" Where Code=:Code"), code);
     transaction.Commit();
+    m_changes.NotifyEntries();
 }
 
-qint64 TVelorinDataBase::GetTaskDuration(int taskCode, const QDateTime& first, const QDateTime& last)
+bool TVelorinDataBase::RunningEntryExists(int taskLogCode)
 {
-    QSqlQuery& query = Prepared(QStringLiteral("Select SUM(" VELORIN_SQL_DURATION_MS(
-        "EndInstant", "StartInstant") ") As DurationTime From \"TaskLog.DAT\" "
-                                      "Where TaskCode=:TaskCode And StartTime>=:StartDate And StartTime<=:EndDate"));
-    query.bindValue(QStringLiteral(":TaskCode"), taskCode);
-    query.bindValue(QStringLiteral(":StartDate"), DbTime::ToText(first));
-    query.bindValue(QStringLiteral(":EndDate"), DbTime::ToText(last));
-    return QueryExec::FirstValue(query).toLongLong();
+    QSqlQuery& query = Prepared(QStringLiteral("Select 1 From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                                               "On Task.Code=Log.TaskCode Where Log.Code=:Code"));
+    query.bindValue(QStringLiteral(":Code"), taskLogCode);
+    // Asked only before the running entry's end is written: a lock met here keeps that write out.
+    return QueryExec::FirstValueBeforeWrite(query, QStringLiteral("Could not write to \"TaskLog.DAT\"")).isValid();
+}
+
+std::optional<TaskLogRow> TVelorinDataBase::FindRunningEntry(int taskLogCode)
+{
+    QSqlQuery& query = Prepared(
+        QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
+                       "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                       "On Task.Code=Log.TaskCode Where Log.Code=:Code"));
+    query.bindValue(QStringLiteral(":Code"), taskLogCode);
+    QueryExec::Run(query);
+    std::optional<TaskLogRow> row;
+    if (QueryExec::Next(query))
+        row = TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+            DbTime::StoredMoment(query.value(5), query.value(3)),
+            DbTime::StoredMoment(query.value(6), query.value(4)) };
+    query.finish();
+    return row;
 }
 
 QHash<int, qint64> TVelorinDataBase::TaskDurations(const QDateTime& first, const QDateTime& last)
