@@ -81,6 +81,18 @@ QString LineOf(const Key& key)
     return key.name + QLatin1Char('=') + key.value;
 }
 
+// Adds the keys of own that the group has not written after the group's last line that is not
+// blank. The group starts at line group and runs to the end of lines.
+void InsertMissingKeys(QStringList& lines, qsizetype group, const QList<Key>& own, const QStringList& written)
+{
+    qsizetype at = lines.size();
+    while (at > group + 1 && lines[at - 1].trimmed().isEmpty())
+        --at;
+    for (const Key& key : own)
+        if (!written.contains(key.name))
+            lines.insert(at++, LineOf(key));
+}
+
 std::optional<QString> ReadEntry(const QString& path)
 {
     QFile file(path);
@@ -245,16 +257,7 @@ QString Autostart::MergedEntryText(const QString& existing, const QString& launc
         if (ours)
             written << key;
     }
-    // Missing keys go after the group's last line that is not blank.
-    qsizetype at = merged.size();
-    while (at > group + 1 && merged[at - 1].trimmed().isEmpty())
-        --at;
-    QStringList missing;
-    for (const Key& key : own)
-        if (!written.contains(key.name))
-            missing << LineOf(key);
-    for (qsizetype i = 0; i < missing.size(); ++i)
-        merged.insert(at + i, missing[i]);
+    InsertMissingKeys(merged, group, own, written);
     merged << lines.mid(end);
     return merged.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -85,39 +85,21 @@ void Engrave(QLabel* label)
     label->setGraphicsEffect(effect);
 }
 
-} // namespace
-
-MainHeader BuildMainHeader(QWidget* parent)
+QLabel* LogoLabel(QWidget* parent)
 {
-    MainHeader h;
-    h.panHeader = new QFrame(parent);
-    h.panHeader->setObjectName(QStringLiteral("panHeader"));
-    h.panHeader->setFixedHeight(Theme::Scaled(36));
-    h.panHeader->setStyleSheet(Theme::Style(
-        "QFrame#panHeader { border: none; border-bottom: 1px solid @headerEdge; "
-        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @headerTop, stop:1 @headerBottom); }"));
-
-    auto* row = new QHBoxLayout(h.panHeader);
-    row->setContentsMargins(8, 0, 0, 1);
-    row->setSpacing(0);
-
-    auto* logo = new QLabel(h.panHeader);
+    auto* logo = new QLabel(parent);
     logo->setObjectName(QStringLiteral("Image1"));
     const QSize logoSize(Theme::Scaled(32), Theme::Scaled(35));
     logo->setFixedSize(logoSize);
     logo->setPixmap(VelorinLogo(logoSize, Theme::PictureRatio()));
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
-    row->addWidget(logo);
+    return logo;
+}
 
-    h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
-        Theme::kHeaderTitle, Qt::AlignLeft);
-    h.lblHeader->setMinimumWidth(Theme::Scaled(160));
-    Engrave(h.lblHeader);
-    row->addWidget(h.lblHeader);
-    row->addStretch(1);
-
-    // The boxes take their designed 552 pixels where there is room; with a large font on a small
-    // screen the name box gives some of its width up first.
+// The boxes take their designed 552 pixels where there is room; with a large font on a small
+// screen the name box gives some of its width up first.
+QWidget* BuildRunningBoxes(MainHeader& h)
+{
     using Theme::Scaled;
     auto* boxes = new QWidget(h.panHeader);
     boxes->setObjectName(QStringLiteral("RzPanel1"));
@@ -125,7 +107,6 @@ MainHeader BuildMainHeader(QWidget* parent)
     boxes->setMinimumWidth(Scaled(5 + 200 + 5 + 177 + 8));
     boxes->setMaximumWidth(Scaled(552));
     boxes->setStyleSheet(QStringLiteral("background: transparent;"));
-    row->addWidget(boxes, 100);
     auto* boxRow = new QHBoxLayout(boxes);
     boxRow->setContentsMargins(Scaled(5), Scaled(5), Scaled(8), 0);
     boxRow->setSpacing(Scaled(5));
@@ -148,5 +129,32 @@ MainHeader BuildMainHeader(QWidget* parent)
         h.panDurationTime, "lblDurationTime", PixelFont(QStringLiteral("Tahoma"), 15, true), Theme::kRunning);
     h.lblDurationTime->setText(QStringLiteral("00:00:00"));
     FillBox(h.panDurationTime, h.lblDuration, h.lblDurationTime);
+    return boxes;
+}
+
+} // namespace
+
+MainHeader BuildMainHeader(QWidget* parent)
+{
+    MainHeader h;
+    h.panHeader = new QFrame(parent);
+    h.panHeader->setObjectName(QStringLiteral("panHeader"));
+    h.panHeader->setFixedHeight(Theme::Scaled(36));
+    h.panHeader->setStyleSheet(Theme::Style(
+        "QFrame#panHeader { border: none; border-bottom: 1px solid @headerEdge; "
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @headerTop, stop:1 @headerBottom); }"));
+
+    auto* row = new QHBoxLayout(h.panHeader);
+    row->setContentsMargins(8, 0, 0, 1);
+    row->setSpacing(0);
+    row->addWidget(LogoLabel(h.panHeader));
+
+    h.lblHeader = HeaderLabel(h.panHeader, "lblHeader", PixelFont(QStringLiteral("Times New Roman"), 24, true, true),
+        Theme::kHeaderTitle, Qt::AlignLeft);
+    h.lblHeader->setMinimumWidth(Theme::Scaled(160));
+    Engrave(h.lblHeader);
+    row->addWidget(h.lblHeader);
+    row->addStretch(1);
+    row->addWidget(BuildRunningBoxes(h), 100);
     return h;
 }

@@ -4,7 +4,6 @@
 #include "ui/app/uMain.h"
 
 #include "VelorinConfig.h"
-#include "core/formats/DateTimeText.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
@@ -13,13 +12,14 @@
 #include "core/tracking/SignOfLife.h"
 #include "ui/app/CrashRecordNotice.h"
 #include "ui/app/FirstPlacement.h"
-#include "ui/app/MainHeader.h"
+#include "ui/app/LazyOverview.h"
 #include "ui/app/MainKeys.h"
+#include "ui/app/ProgramEnd.h"
 #include "ui/app/Startup.h"
+#include "ui/app/UnexpectedEndQuestion.h"
 #include "ui/app/WindowMemory.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/uTaskLog.h"
-#include "ui/overview/uTaskChart.h"
 #include "ui/settings/uConfig.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/RunningHeader.h"
@@ -33,57 +33,13 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QScreen>
-#include <QScrollArea>
 #include <QSessionManager>
-#include <QSplitter>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kTitle = QStringLiteral(VELORIN_VERSION_TEXT);
-
-// A white host with a 7-pixel white border inside a flat frame.
-QFrame* HostPanel(const char* name, QWidget* parent)
-{
-    auto* host = new QFrame(parent);
-    host->setObjectName(QLatin1String(name));
-    host->setStyleSheet(
-        Theme::Style("QFrame#%1 { background: @paper; border: 1px solid @frameLine; }").arg(QLatin1String(name)));
-    auto* layout = new QVBoxLayout(host);
-    layout->setContentsMargins(8, 8, 8, 8);
-    return host;
-}
-
-// Places a panel in its host so that it fills it.
-template <class Panel> Panel* PlacePanel(QFrame* host, Panel* panel)
-{
-    host->layout()->addWidget(panel);
-    return panel;
-}
-
-QString MenuText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
-// The web site's item: the address as it is, the first letter of its host as the item's key
-// ("https" would share the Help item's).
-QString AddressItemText(const QString& address)
-{
-    QString text = MenuText(address);
-    const QString host = QUrl(address).host();
-    const qsizetype at = host.isEmpty() ? -1 : text.indexOf(host);
-    if (at >= 0)
-        text.insert(at, QLatin1Char('&'));
-    return text;
-}
 
 } // namespace
 
@@ -105,19 +61,20 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
 
     setWindowIcon(VelorinIcon());
     setFont(Theme::ScaledFont(QStringLiteral("Tahoma"), 12));
-    BuildLayout();
+    m_layout = BuildMainLayout(*this);
+    new LazyOverview(m_context, m_layout);
     BuildMenu();
 
     m_signOfLife = new SignOfLife(m_timing, folders.TempRoot, this);
     new CrashRecordNotice(*m_signOfLife, m_context, *this);
-    m_runningHeader = new RunningHeader(
-        { panTaskName, lblTaskInProgress, lblTaskName, panDurationTime, lblDurationTime }, m_timing, m_context, this);
+    const MainHeader& header = m_layout.header;
+    m_runningHeader = new RunningHeader({ header.panTaskName, header.lblTaskInProgress, header.lblTaskName,
+                                            header.panDurationTime, header.lblDurationTime },
+        m_timing, m_context, this);
     connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
 
     PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
-    // The panels share the width the window got as they share the designed 918 pixels.
-    const int shared = std::max(width(), minimumSizeHint().width());
-    Splitter1->setSizes({ shared * 355 / 918, shared * 563 / 918 });
+    ShareSplitterWidth(m_layout, std::max(width(), minimumSizeHint().width()));
 
     // The X11 session manager may still call a logout off after this; the close without the
     // question comes with its quit (see SessionEnd).
@@ -130,110 +87,11 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::BuildLayout()
-{
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("panMain"));
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    const MainHeader header = BuildMainHeader(central);
-    lblHeader = header.lblHeader;
-    lblTaskInProgress = header.lblTaskInProgress;
-    lblTaskName = header.lblTaskName;
-    lblDuration = header.lblDuration;
-    lblDurationTime = header.lblDurationTime;
-    panTaskName = header.panTaskName;
-    panDurationTime = header.panDurationTime;
-    column->addWidget(header.panHeader);
-
-    Splitter1 = new QSplitter(Qt::Horizontal, central);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setHandleWidth(5);
-    Splitter1->setChildrenCollapsible(false);
-    column->addWidget(Splitter1, 1);
-
-    panTaskList = HostPanel("panTaskList", Splitter1);
-    Splitter1->addWidget(panTaskList);
-
-    auto* right = HostPanel("RzPanel3", Splitter1);
-    Splitter1->addWidget(right);
-    pageTaskLog = new QTabWidget(right);
-    pageTaskLog->setObjectName(QStringLiteral("pageTaskLog"));
-    pageTaskLog->tabBar()->setFocusPolicy(Qt::NoFocus);
-    // The desktop may give tab bars a font of their own; the captions keep the window's.
-    pageTaskLog->tabBar()->setFont(font());
-    pageTaskLog->setStyleSheet(Theme::Style(
-        "QTabBar::tab { height: %1px; padding: 0 @px(14); border: 1px solid @frameLine; border-bottom: none;"
-        " border-top-left-radius: 5px; border-top-right-radius: 5px; background: @tabFace; margin-right: 2px; }"
-        "QTabBar::tab:hover { background: @selection; }"
-        "QTabBar::tab:selected { background: @paper; border-top: 3px solid @tabMark; }")
-                                   .arg(Theme::LineHeight(font(), 20)));
-    right->layout()->setContentsMargins(8, 8, 8, 8);
-    right->layout()->addWidget(pageTaskLog);
-
-    tabTaskHistory = new QWidget(pageTaskLog);
-    tabTaskHistory->setObjectName(QStringLiteral("tabTaskHistory"));
-    panTaskLog = HostPanel("panTaskLog", tabTaskHistory);
-    panTaskLog->setStyleSheet(Theme::Style("QFrame#panTaskLog { background: @paper; border: none; }"));
-    (new QVBoxLayout(tabTaskHistory))->addWidget(panTaskLog);
-    tabTaskHistory->layout()->setContentsMargins(0, 0, 0, 0);
-
-    tabTaskChart = new QWidget(pageTaskLog);
-    tabTaskChart->setObjectName(QStringLiteral("tabTaskChart"));
-    panTaskChart = HostPanel("panTaskChart", nullptr);
-    panTaskChart->setStyleSheet(Theme::Style("QFrame#panTaskChart { background: @paper; border: none; }"));
-    // The overview's bars need more width than a small screen at a large scale has: it scrolls
-    // rather than widening the window past the screen.
-    auto* chartScroll = new QScrollArea(tabTaskChart);
-    chartScroll->setObjectName(QStringLiteral("scrollTaskChart"));
-    chartScroll->setFrameShape(QFrame::NoFrame);
-    chartScroll->setWidgetResizable(true);
-    chartScroll->setWidget(panTaskChart);
-    (new QVBoxLayout(tabTaskChart))->addWidget(chartScroll);
-    tabTaskChart->layout()->setContentsMargins(0, 0, 0, 0);
-
-    pageTaskLog->addTab(tabTaskHistory, QStringLiteral("Task History"));
-    pageTaskLog->addTab(tabTaskChart, QStringLiteral("Overview"));
-    pageTaskLog->setCurrentIndex(0);
-    connect(pageTaskLog, &QTabWidget::currentChanged, this, &TfrmMain::BuildOverviewOnFirstShow);
-
-    Splitter1->setStretchFactor(1, 1);
-    setCentralWidget(central);
-}
-
 void TfrmMain::BuildMenu()
 {
-    menuBar()->setObjectName(QStringLiteral("MainMenu"));
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Velorin"));
-    menu->setObjectName(QStringLiteral("mVelorin"));
-    auto addItem = [&](const char* name, const QString& text, void (TfrmMain::*handler)()) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, handler);
-        return action;
-    };
-    mConfig = addItem("mConfig", QString(), &TfrmMain::mConfigClick);
-    menu->addSeparator();
-    mHelp = addItem("mHelp", QString(), &TfrmMain::mHelpClick);
-    menu->addSeparator();
-    mGoUrl = addItem("mGoUrl", QString(), &TfrmMain::mGoUrlClick);
-    menu->addSeparator();
-    About1 = addItem("About1", QStringLiteral("About"), &TfrmMain::About1Click);
-    menu->addSeparator();
-    mExit = addItem("mExit", QString(), &TfrmMain::mExitClick);
-    SetMenuTexts();
-    BindMainKeys(*this, *menu, *pageTaskLog);
-}
-
-// The menu's own texts carry their keys ("&"), so they are not the dialogs' titles.
-void TfrmMain::SetMenuTexts()
-{
-    mConfig->setText(m_context.TextOr("MSG_MENU_PREFERENCES", QStringLiteral("&Preferences...")));
-    mHelp->setText(WithKeys(m_context.TextOr("MSG_MENU_HELP", QStringLiteral("&Help")), HelpKeys()));
-    About1->setText(m_context.TextOr("MSG_MENU_ABOUT", QStringLiteral("&About")));
-    mExit->setText(WithKeys(m_context.TextOr("MSG_MENU_EXIT", QStringLiteral("E&xit")), CloseKeys()));
+    m_menu = BuildMainMenu(*this);
+    SetMainMenuTexts(m_menu, m_context);
+    BindMainKeys(*this, *m_menu.mVelorin, *m_layout.pageTaskLog);
 }
 
 void TfrmMain::FormCreate()
@@ -253,20 +111,16 @@ void TfrmMain::LoadLanguage()
     m_translation = std::make_unique<TTranslationList>(LanguageFileFor(m_context.AppPath, m_context.LanguageCode),
         AnsiEncodingForLanguageCode(m_context.LanguageCode));
     m_context.Translation = m_translation.get();
-    mGoUrl->setText(AddressItemText(HomeAddress(m_context.LanguageCode)));
+    m_menu.mGoUrl->setText(AddressItemText(HomeAddress(m_context.LanguageCode)));
     ApplyLanguage();
 }
 
 void TfrmMain::ApplyLanguage()
 {
-    const TTranslationList& tr = *m_translation;
-    if (!tr.Loaded())
+    if (!m_translation->Loaded())
         return;
-    lblTaskInProgress->setText(tr.Lookup(QStringLiteral("MSG_TASK_IN_PROCESS")));
-    lblDuration->setText(tr.Lookup(QStringLiteral("MSG_DURATION")));
-    pageTaskLog->setTabText(0, tr.Lookup(QStringLiteral("MSG_TASK_HISTORY")));
-    pageTaskLog->setTabText(1, tr.Lookup(QStringLiteral("MSG_TASK_CHART")));
-    SetMenuTexts();
+    ApplyLayoutLanguage(m_layout, *m_translation);
+    SetMainMenuTexts(m_menu, m_context);
 }
 
 void TfrmMain::ShowRunningTime(qint64 elapsedMs)
@@ -300,7 +154,7 @@ void TfrmMain::FormShow()
 {
     const bool ok = Guarded([this] {
         BuildPanels();
-        AskAboutUnexpectedEnd();
+        AskAboutUnexpectedEnd(m_context);
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
         m_windowMemory->RestoreParts();
@@ -320,65 +174,20 @@ void TfrmMain::FormShow()
     QTimer::singleShot(0, m_frmTaskList->gridTaskList, [grid = m_frmTaskList->gridTaskList] { grid->setFocus(); });
 }
 
-// The last run was timed when the program stopped unexpectedly: offer once to keep its time up
-// to the last sign of life. When that end cannot be stored, the offer comes again next time.
-void TfrmMain::AskAboutUnexpectedEnd()
-{
-    const std::optional<LastSignOfLife> record = FindUnexpectedEnd(*m_context.DataBase, m_context.Folders.TempRoot);
-    if (!record)
-        return;
-    const QString lastSeen = DateTimeToText(record->LastSeen);
-    const QString text = m_context
-                             .TextOr("MSG_STOPPED_UNEXPECTEDLY",
-                                 QStringLiteral("%1 was being timed from %2 when Velorin stopped unexpectedly, last "
-                                                "seen at %3. Keep the time until %3?"))
-                             .arg(record->TaskName, DateTimeToText(record->StartTime), lastSeen);
-    QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Yes | QMessageBox::No);
-    box.setObjectName(QStringLiteral("unexpectedEndQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes && !Guarded([&] { KeepTimeUntilLastSeen(*m_context.DataBase, *record); }))
-        return;
-    ForgetUnexpectedEnd(m_context.Folders.TempRoot);
-}
-
 void TfrmMain::BuildPanels()
 {
     SetApplicationTitle(kTitle);
     setWindowTitle(kTitle);
-    lblHeader->setText(QLatin1Char(' ') + kTitle);
+    m_layout.header.lblHeader->setText(QLatin1Char(' ') + kTitle);
 
     delete m_frmTaskList;
     delete m_frmTaskLog;
-    m_frmTaskList = PlacePanel(panTaskList, new TfrmTaskList(m_context, panTaskList));
-    m_frmTaskLog = PlacePanel(panTaskLog, new TfrmTaskLog(m_context, panTaskLog));
+    m_frmTaskList = PlacePanel(m_layout.panTaskList, new TfrmTaskList(m_context, m_layout.panTaskList));
+    m_frmTaskLog = PlacePanel(m_layout.panTaskLog, new TfrmTaskLog(m_context, m_layout.panTaskLog));
     ConnectPanels();
 
     m_setupInfo = ReadSetup(SetupFilePath(m_context.Folders.SetupRoot));
     m_context.DataBase->Session().UpgradeTables();
-}
-
-// The overview is built when its tab is first shown: most starts never open it.
-void TfrmMain::BuildOverviewOnFirstShow(int tabIndex)
-{
-    if (m_frmTaskChart || pageTaskLog->widget(tabIndex) != tabTaskChart)
-        return;
-    Guarded([this] {
-        m_frmTaskChart = PlacePanel(panTaskChart, new TfrmTaskChart(m_context, panTaskChart));
-        m_frmTaskChart->InitOverview();
-    });
-    // The new panel's least width is known once its layout has run.
-    QTimer::singleShot(0, this, &TfrmMain::KeepOverviewWidth);
-}
-
-// The overview keeps the width its bars need while half the screen holds it, as the tab did
-// before it could scroll; only past that does it scroll.
-void TfrmMain::KeepOverviewWidth()
-{
-    auto* scroll = findChild<QScrollArea*>(QStringLiteral("scrollTaskChart"));
-    const int room = screen()->availableGeometry().width() / 2;
-    scroll->setMinimumWidth(std::min(panTaskChart->minimumSizeHint().width(), room));
 }
 
 void TfrmMain::ConnectPanels()
@@ -419,16 +228,7 @@ void TfrmMain::closeEvent(QCloseEvent* event)
 
 bool TfrmMain::FormCloseQuery()
 {
-    const TTranslationList& tr = *m_translation;
-    QMessageBox box(QMessageBox::Warning, tr.Lookup(QStringLiteral("MSG_CLOSE_CONFIRM_WINDOW")),
-        tr.Lookup(QStringLiteral("MSG_TERMINATE_APPLICATION")), QMessageBox::Yes | QMessageBox::No);
-    box.setObjectName(QStringLiteral("closeQuestion"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return false;
-    return StopTimingForShutdown(true);
+    return AskToEndProgram(*m_translation) && StopTimingForShutdown(true);
 }
 
 void TfrmMain::WMQueryEndSession()
@@ -446,42 +246,7 @@ void TfrmMain::RememberWindow()
 
 bool TfrmMain::StopTimingForShutdown(bool canStay)
 {
-    for (;;) {
-        QString reason;
-        // A lock held by another program may be gone a moment later: one more try before asking.
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            try {
-                m_timing.Stop();
-                return true;
-            } catch (const std::exception& error) {
-                reason = QString::fromUtf8(error.what());
-            }
-        }
-        const QMessageBox::StandardButton answer = AskTimeNotSaved(reason, canStay);
-        if (answer == QMessageBox::Discard) {
-            // The entry keeps its start as its end; the next start offers the time up to now.
-            m_signOfLife->WriteNow();
-            return true;
-        }
-        if (answer != QMessageBox::Retry)
-            return false;
-    }
-}
-
-QMessageBox::StandardButton TfrmMain::AskTimeNotSaved(const QString& reason, bool canStay)
-{
-    const QString text = m_context.TextOr("MSG_TIME_NOT_SAVED",
-        QStringLiteral("The time of %1 cannot be saved:\n%2\n\nRetry, or discard it and quit? "
-                       "Velorin will offer to keep the time at the next start."));
-    QMessageBox::StandardButtons buttons = QMessageBox::Retry | QMessageBox::Discard;
-    if (canStay)
-        buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Critical, kTitle, text.arg(m_timing.RunningTask().TaskName, reason), buttons);
-    box.setObjectName(QStringLiteral("timeNotSaved"));
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Retry);
-    box.setEscapeButton(canStay ? QMessageBox::Cancel : QMessageBox::Retry);
-    return QMessageBox::StandardButton(box.exec());
+    return ::StopTimingForShutdown(m_timing, *m_signOfLife, m_context, canStay);
 }
 
 void TfrmMain::mConfigClick()

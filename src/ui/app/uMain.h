@@ -6,25 +6,19 @@
 #include "core/AppContext.h"
 #include "core/settings/SetupFile.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/app/MainLayout.h"
+#include "ui/app/MainMenu.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
 
 #include <memory>
 
-class QAction;
-class QFrame;
-class QLabel;
-class QSplitter;
-class QTabWidget;
 class RunningHeader;
 class SignOfLife;
 class TTranslationList;
 class TVelorinDataBase;
-class TfrmTaskChart;
 class TfrmTaskList;
 class TfrmTaskLog;
-class TimeLabel;
 class WindowMemory;
 
 // The main window: a header with the task being timed, the project and task panel on the left,
@@ -77,26 +71,18 @@ private:
     void ApplyLanguage();
     void FormShow();
     void BuildPanels();
-    void BuildOverviewOnFirstShow(int tabIndex);
-    void KeepOverviewWidth();
-    void AskAboutUnexpectedEnd();
     // The main window is the only place that knows the panels: it hands the timing session's and
     // the store's news to each of them, in the order they must reload.
     void ConnectPanels();
-    void BuildLayout();
     void BuildMenu();
-    void SetMenuTexts();
     bool FormCloseQuery();
-    // Stops the running task, if any, before the program ends. A failed stop is tried again until
-    // it succeeds or the user, told that the time cannot be saved, discards it (true: the program
-    // may end) or, where canStay, cancels (false: the program runs on, the task still timed).
+    // See ProgramEnd: false only when the user chose to stay, the task still timed.
     bool StopTimingForShutdown(bool canStay);
     // The tick's time for the header and the two grids. A window that cannot be seen is not drawn
     // each second: it is brought up to date when it shows again.
     void ShowRunningTime(qint64 elapsedMs);
     void CatchUpRunningTime();
     bool OnScreen() const { return isVisible() && !isMinimized(); }
-    QMessageBox::StandardButton AskTimeNotSaved(const QString& reason, bool canStay);
     // Keeps the window's place and sizes for the next start, once it has been shown.
     void RememberWindow();
 
@@ -107,31 +93,13 @@ private:
     std::unique_ptr<WindowMemory> m_windowMemory;
     TfrmTaskList* m_frmTaskList = nullptr;
     TfrmTaskLog* m_frmTaskLog = nullptr;
-    TfrmTaskChart* m_frmTaskChart = nullptr;
     bool m_storeOpened = false;
     bool m_shown = false;
     bool m_showFailed = false;
     bool m_sessionEnding = false;
 
-    QLabel* lblHeader = nullptr;
-    QLabel* lblTaskName = nullptr;
-    TimeLabel* lblDurationTime = nullptr;
-    QFrame* panTaskName = nullptr;
-    QFrame* panDurationTime = nullptr;
+    MainLayout m_layout;
+    MainMenu m_menu;
     RunningHeader* m_runningHeader = nullptr;
     SignOfLife* m_signOfLife = nullptr;
-    QLabel* lblTaskInProgress = nullptr;
-    QLabel* lblDuration = nullptr;
-    QFrame* panTaskList = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QTabWidget* pageTaskLog = nullptr;
-    QWidget* tabTaskHistory = nullptr;
-    QWidget* tabTaskChart = nullptr;
-    QFrame* panTaskLog = nullptr;
-    QFrame* panTaskChart = nullptr;
-    QAction* mConfig = nullptr;
-    QAction* mHelp = nullptr;
-    QAction* mGoUrl = nullptr;
-    QAction* About1 = nullptr;
-    QAction* mExit = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include <iterator>
+
 namespace {
 
 QPixmap SwatchPicture(const QColor& color, const QSize& size, qreal pixelRatio)
@@ -36,52 +38,22 @@ QIcon SwatchIcon(const QColor& color, const QSize& size)
     return icon;
 }
 
+// The swatches row by row, eight to a row as the picker shows them.
+// clang-format off
+constexpr QRgb kSwatches[] = {
+    0x000000, 0x993300, 0x333300, 0x003300, 0x003366, 0x000080, 0x333399, 0x333333,
+    0x800000, 0xff6600, 0x808000, 0x008000, 0x008080, 0x0000ff, 0x666699, 0x808080,
+    0xff0000, 0xff9900, 0x99cc00, 0x339966, 0x33cccc, 0x3366ff, 0x800080, 0x969696,
+    0xff00ff, 0xffcc00, 0xffff00, 0x00ff00, 0x00ffff, 0x00ccff, 0x993366, 0xc0c0c0,
+    0xff99cc, 0xffcc99, 0xffff99, 0xccffcc, 0xccffff, 0x99ccff, 0xcc99ff, 0xffffff,
+};
+// clang-format on
+
 } // namespace
 
 const QList<QColor>& ColorPicker::Palette()
 {
-    static const QList<QColor> palette = {
-        { 0, 0, 0 },
-        { 153, 51, 0 },
-        { 51, 51, 0 },
-        { 0, 51, 0 },
-        { 0, 51, 102 },
-        { 0, 0, 128 },
-        { 51, 51, 153 },
-        { 51, 51, 51 },
-        { 128, 0, 0 },
-        { 255, 102, 0 },
-        { 128, 128, 0 },
-        { 0, 128, 0 },
-        { 0, 128, 128 },
-        { 0, 0, 255 },
-        { 102, 102, 153 },
-        { 128, 128, 128 },
-        { 255, 0, 0 },
-        { 255, 153, 0 },
-        { 153, 204, 0 },
-        { 51, 153, 102 },
-        { 51, 204, 204 },
-        { 51, 102, 255 },
-        { 128, 0, 128 },
-        { 150, 150, 150 },
-        { 255, 0, 255 },
-        { 255, 204, 0 },
-        { 255, 255, 0 },
-        { 0, 255, 0 },
-        { 0, 255, 255 },
-        { 0, 204, 255 },
-        { 153, 51, 102 },
-        { 192, 192, 192 },
-        { 255, 153, 204 },
-        { 255, 204, 153 },
-        { 255, 255, 153 },
-        { 204, 255, 204 },
-        { 204, 255, 255 },
-        { 153, 204, 255 },
-        { 204, 153, 255 },
-        { 255, 255, 255 },
-    };
+    static const QList<QColor> palette(std::begin(kSwatches), std::end(kSwatches));
     return palette;
 }
 
