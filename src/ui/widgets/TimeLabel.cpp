@@ -8,7 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
 
 TimeLabel::TimeLabel(QWidget* parent)
     : QLabel(parent)
@@ -78,34 +77,6 @@ bool TimeLabel::DrawTime(QPainter& painter)
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     return m_glyphs.Draw(painter, TextRoom(), alignment(), text());
-}
-
-void TimeLabel::SetTime(const QString& time)
-{
-    const QString before = text();
-    if (time == before)
-        return;
-    const QRect changed = ChangedArea(before, time);
-    if (changed.isNull()) {
-        setText(time);
-        return;
-    }
-    // setText would repaint the whole label.
-    const bool updatesDisabled = testAttribute(Qt::WA_UpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled, true);
-    setText(time);
-    setAttribute(Qt::WA_UpdatesDisabled, updatesDisabled);
-    update(changed);
-}
-
-// The changed glyphs' ink over the label's full height; a null rectangle when the text moves or is
-// not drawn from glyphs.
-QRect TimeLabel::ChangedArea(const QString& before, const QString& after)
-{
-    const std::optional<QRectF> ink = m_glyphs.ChangedInk(font(), before, after, TextRoom(), alignment());
-    if (!ink)
-        return {};
-    return QRectF(ink->left(), 0, ink->width(), height()).toAlignedRect() & rect();
 }
 
 void TimeLabel::paintEvent(QPaintEvent* event)

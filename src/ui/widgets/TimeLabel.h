@@ -19,9 +19,7 @@ class TimeLabel : public QLabel {
 public:
     explicit TimeLabel(QWidget* parent = nullptr);
 
-    // Shows a new time as setText does, but repaints only the characters that changed when the
-    // rest keeps its place: a running time mostly changes its last digit.
-    void SetTime(const QString& time);
+    void SetTime(const QString& time) { setText(time); }
 
 protected:
     bool event(QEvent* event) override;
@@ -33,7 +31,6 @@ private:
     const QPixmap& Background();
     bool DrawTime(QPainter& painter);
     QRect TextRoom() const;
-    QRect ChangedArea(const QString& before, const QString& after);
 
     QPixmap m_background;
     QPoint m_backgroundAt; // the label's place in its window when the picture was taken

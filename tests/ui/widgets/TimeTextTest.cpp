@@ -10,9 +10,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,14 +40,11 @@ struct PaintCount : QObject {
     explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint)
             ++count;
-            region += static_cast<QPaintEvent*>(event)->region();
-        }
         return false;
     }
     int count = 0;
-    QRegion region;
 };
 
 const char* const kBox = "QFrame#box { border: 1px solid #808080; background: qlineargradient(x1:0, y1:0, x2:0, "
@@ -88,8 +83,6 @@ private slots:
     void otherTextIsLeftToTheCaller_data();
     void otherTextIsLeftToTheCaller();
     void labelRepaintsOnlyItself();
-    void labelRepaintsOnlyChangedCharacters_data();
-    void labelRepaintsOnlyChangedCharacters();
     void labelLooksAsAPlainLabel_data();
     void labelLooksAsAPlainLabel();
     void fittingLabelShowsLongTimesWhole_data();
@@ -179,45 +172,6 @@ void TimeTextTest::labelRepaintsOnlyItself()
     QCOMPARE(frame.count, 0);
     QCOMPARE(label.count, 5);
     QVERIFY(box.label->testAttribute(Qt::WA_OpaquePaintEvent)); // the style sheet's polish kept it
-}
-
-void TimeTextTest::labelRepaintsOnlyChangedCharacters_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("percent"); // of the label's width at most repainted; 100: all of it
-    QTest::newRow("the last digit") << u"00:00:08"_s << u"00:00:09"_s << 25;
-    QTest::newRow("a minute's carry") << u"00:09:59"_s << u"00:10:00"_s << 75;
-    QTest::newRow("a longer time") << u"9:59:59"_s << u"10:00:00"_s << 100;
-    QTest::newRow("words") << u"00:00:01"_s << u"Stop failed"_s << 100;
-}
-
-// A new time of the same shape repaints only its changed characters; what the screen then shows
-// is the label painted whole.
-void TimeTextTest::labelRepaintsOnlyChangedCharacters()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(int, percent);
-    Box box(new TimeLabel);
-    auto* label = static_cast<TimeLabel*>(box.label);
-    label->SetTime(before);
-    box.frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box.frame));
-    QCoreApplication::processEvents();
-    PaintCount painted(label);
-    label->SetTime(after);
-    QCoreApplication::processEvents();
-    QCOMPARE(label->text(), after);
-    QCOMPARE(painted.count, 1);
-    const QRect area = painted.region.boundingRect();
-    if (percent == 100)
-        QCOMPARE(area, label->rect());
-    else
-        QVERIFY2(area.width() * 100 <= label->width() * percent, qPrintable(u"%1 px repainted"_s.arg(area.width())));
-    const QImage shown = box.frame.screen()->grabWindow(box.frame.winId()).toImage();
-    QCOMPARE(
-        shown.convertToFormat(QImage::Format_RGB32), box.frame.grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TimeTextTest::labelLooksAsAPlainLabel_data()
