@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Times the real program under Xvfb on generated stores: exec to quiet, RSS, click to repaint of a
 # start, a switch and a stop (XTest clicks through xdotool), and the CPU the program and the X
-# server spend while a task is timed. Prints the medians of the runs.
+# server spend while a task is timed, next to a bare Qt window of the main window's size that sets
+# one label's text each second (velorin_bare_window), measured in the same runs for as long. Prints
+# the medians of the runs and the ratio of the two CPU figures.
 #
 #   bench/measure-timing.sh [options]
 #     --build DIR        the build folder (build)
 #     --entries N[,N..]  store sizes (50000,500000); 5 years of entries ending today, 50 tasks
 #     --runs N           runs per size (5)
-#     --cpu-runs N       how many of those also time a task for --cpu-seconds (3)
+#     --cpu-runs N       how many of those also time a task, and then run the bare window, for
+#                        --cpu-seconds each (3)
 #     --cpu-seconds S    (60)
 #     --display :N       the Xvfb display to start (:34)
-#     --env NAME=VALUE   sets a variable for the program (repeatable), to compare variants
+#     --env NAME=VALUE   sets a variable for the program (repeatable), to compare variants; the bare
+#                        window keeps Qt's defaults
 #
-# Needs the targets Velorin, VelorinMain and velorin_seed_store built. The seeded stores are kept
-# in DIR/bench/timing-stores and reused. Measure on an otherwise idle machine.
+# Needs the targets Velorin, VelorinMain, velorin_seed_store and velorin_bare_window built. The
+# seeded stores are kept in DIR/bench/timing-stores and reused. Measure on an otherwise idle machine.
 set -euo pipefail
 
 build=build
@@ -59,6 +63,7 @@ for size in "${sizes[@]}"; do
     "$build/bench/velorin_seed_store" "$size" 5 "$(dirname "$(dirname "$store")")"
   fi
   python3 "$here/measure_timing.py" --app-dir "$build/app" --store "$store" --display "$display" \
-    --xserver-pid "$xserver" --runs "$runs" --cpu-runs "$cpu_runs" --cpu-seconds "$cpu_seconds" \
+    --xserver-pid "$xserver" --bare-window "$build/bench/velorin_bare_window" --runs "$runs" \
+    --cpu-runs "$cpu_runs" --cpu-seconds "$cpu_seconds" \
     --label "$size entries" "${extra[@]}"
 done

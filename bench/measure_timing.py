@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Times the real program under an X server: exec to quiet, resident memory, click to repaint of a
-start, a switch and a stop, and the CPU the program and the X server spend while a task is timed.
+start, a switch and a stop, and the CPU the program and the X server spend while a task is timed,
+next to the CPU of a bare window of the same size that sets one label's text each second.
 
 Run through bench/measure-timing.sh, which seeds the store and starts the X server. The program is
 started with VELORIN_TIMING_TRACE set, so that it writes CLOCK_MONOTONIC stamps of each mouse press
@@ -136,7 +137,9 @@ def program_env(work, display, extra):
 
 
 def wait_quiet(pid, trace, exec_ns, timeout_s=30.0):
-    """Exec to the last CPU use before QUIET_MS of none, once the window has been painted."""
+    """Exec to the last CPU use before QUIET_MS of none, once the window has been painted (without a
+    trace: once the program has used some CPU)."""
+    painted = (lambda: trace.first("painted", 0)) if trace else (lambda: sched_cpu_ns(pid) > 0)
     last_cpu = sched_cpu_ns(pid)
     last_change = now_ns()
     deadline = time.monotonic() + timeout_s
@@ -146,7 +149,7 @@ def wait_quiet(pid, trace, exec_ns, timeout_s=30.0):
         t = now_ns()
         if cpu != last_cpu:
             last_cpu, last_change = cpu, t
-        elif trace.first("painted", 0) and t - last_change > QUIET_MS * 1_000_000:
+        elif painted() and t - last_change > QUIET_MS * 1_000_000:
             return (last_change - exec_ns) / 1e9
     raise RuntimeError("the program did not become quiet")
 
@@ -186,6 +189,43 @@ def cpu_while_timing(pid, xserver_pid, seconds):
     }
 
 
+def main_window_size(display, pid):
+    """The largest shown window of the process, as WIDTHxHEIGHT."""
+    env = dict(os.environ, DISPLAY=display)
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           env=env, capture_output=True, text=True).stdout.split()
+    sizes = []
+    for window in found:
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                               env=env, capture_output=True, text=True).stdout
+        values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        sizes.append((int(values["WIDTH"]), int(values["HEIGHT"])))
+    if not sizes:
+        raise RuntimeError("the program's window was not found")
+    width, height = max(sizes, key=lambda size: size[0] * size[1])
+    return f"{width}x{height}"
+
+
+def bare_window_cpu(args, size):
+    """The reference: the bare window at the program's size, measured as the program is."""
+    work = tempfile.mkdtemp(prefix="velorin-bare-")
+    process = None
+    try:
+        env = program_env(work, args.display, [])
+        env.pop("VELORIN_TIMING_TRACE")
+        process = subprocess.Popen([args.bare_window, size], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_quiet(process.pid, None, now_ns())
+        time.sleep(2.0)  # as the program is measured two seconds after the start
+        cpu = cpu_while_timing(process.pid, args.xserver_pid, args.cpu_seconds)
+        return {"bare_" + key: value for key, value in cpu.items() if key != "switches_per_s"}
+    finally:
+        if process is not None:
+            process.kill()
+            process.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def one_run(args, with_cpu):
     work = tempfile.mkdtemp(prefix="velorin-timing-")
     process = None
@@ -210,12 +250,16 @@ def one_run(args, with_cpu):
             click_to_repaint(args.display, trace, cells[(START_COL, 1)])
             time.sleep(2.0)  # past the start's own work
             result.update(cpu_while_timing(process.pid, args.xserver_pid, args.cpu_seconds))
-        return result
+            size = main_window_size(args.display, process.pid)
     finally:
         if process is not None:
             process.kill()
             process.wait()
         shutil.rmtree(work, ignore_errors=True)
+    if with_cpu:
+        result["window"] = size
+        result.update(bare_window_cpu(args, size))
+    return result
 
 
 def median(runs, key):
@@ -232,6 +276,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--cpu-runs", type=int, default=3)
     parser.add_argument("--cpu-seconds", type=float, default=60)
+    parser.add_argument("--bare-window", required=True, help="the velorin_bare_window program")
     parser.add_argument("--label", default="")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="an environment variable for the program, to compare variants")
@@ -240,7 +285,8 @@ def main():
     runs = []
     for i in range(args.runs):
         runs.append(one_run(args, with_cpu=i < args.cpu_runs))
-        print(f"  run {i + 1}: " + "  ".join(f"{k} {v:.4g}" for k, v in runs[-1].items()), flush=True)
+        shown = (f"{k} {v:.4g}" if isinstance(v, float) else f"{k} {v}" for k, v in runs[-1].items())
+        print(f"  run {i + 1}: " + "  ".join(shown), flush=True)
 
     cpu_runs = min(args.cpu_runs, args.runs)
     print(f"{args.label}: medians of {args.runs} runs (CPU: {cpu_runs} runs of {args.cpu_seconds:g} s)")
@@ -253,6 +299,12 @@ def main():
               f"  {median(runs, 'cpu_sched'):.4f} CPU-s/min (schedstat)")
         print(f"  X server CPU         {median(runs, 'xserver'):.3f} CPU-s/min")
         print(f"  main thread switches {median(runs, 'switches_per_s'):.2f} per s")
+        bare = median(runs, 'bare_cpu_sched')
+        print(f"  bare window CPU      {median(runs, 'bare_cpu_stat'):.3f} CPU-s/min (utime+stime)"
+              f"  {bare:.4f} CPU-s/min (schedstat)")
+        print(f"  bare window X server {median(runs, 'bare_xserver'):.3f} CPU-s/min")
+        ratio = median(runs, 'cpu_sched') / bare if bare else float("nan")
+        print(f"  ratio to bare window {ratio:.2f} (Velorin / bare window, schedstat; goal at most 1.1)")
 
 
 if __name__ == "__main__":

@@ -37,8 +37,6 @@ QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const 
     return label;
 }
 
-// The running time paints its own background, so that its new text each second repaints nothing
-// beneath it.
 TimeLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
     auto* label = new TimeLabel(parent);

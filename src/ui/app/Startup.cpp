@@ -17,7 +17,6 @@
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
-#include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
@@ -227,7 +226,6 @@ int RunVelorin(int argc, char** argv)
     if (instanceLock.TryAcquire() == InstanceLock::Outcome::Held)
         return 0;
     PinLocalTimeZone();
-    PreferImagesInRequests();
 
     VelorinApplication app(argc, argv);
     const AppFolders folders = AppFoldersFor(QCoreApplication::applicationDirPath());

@@ -3,39 +3,12 @@
 
 #pragma once
 
-#include "ui/widgets/TimeGlyphs.h"
-
 #include <QLabel>
-#include <QPixmap>
 
-// A label for a time that changes every second. It paints all of its own area: its parent's look
-// beneath it is taken once as a picture and drawn first, so that a new time repaints only the
-// label, not the frames and gradients under it. The parent is taken to be opaque where the label
-// lies. The picture is taken again when the label moves within its window or changes size, look
-// or screen.
+// The header's running time: a plain label whose text is set once a second.
 class TimeLabel : public QLabel {
-    Q_OBJECT
-
 public:
-    explicit TimeLabel(QWidget* parent = nullptr);
+    using QLabel::QLabel;
 
-    // Shows a new time as setText does, but repaints only the characters that changed when the
-    // rest keeps its place: a running time mostly changes its last digit.
-    void SetTime(const QString& time);
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    const QPixmap& Background();
-    bool DrawTime(QPainter& painter);
-    QRect TextRoom() const;
-    QRect ChangedArea(const QString& before, const QString& after);
-
-    QPixmap m_background;
-    QPoint m_backgroundAt; // the label's place in its window when the picture was taken
-    TimeGlyphs m_glyphs;
+    void SetTime(const QString& time) { setText(time); }
 };

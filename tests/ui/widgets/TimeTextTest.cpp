@@ -1,18 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Times drawn from glyphs looked up once, and the label that shows them without repainting what
-// lies beneath it.
+// Times drawn from glyphs looked up once, and the stopwatch's label that shows long times whole.
 #include "ui/widgets/FittingLabel.h"
 #include "ui/widgets/TimeGlyphs.h"
-#include "ui/widgets/TimeLabel.h"
 
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -37,46 +31,6 @@ QImage Blank(qreal ratio)
 
 const QRectF kRoom(10, 3, 150, 24);
 
-// Counts the paint events a widget receives.
-struct PaintCount : QObject {
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++count;
-            region += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-    int count = 0;
-    QRegion region;
-};
-
-const char* const kBox = "QFrame#box { border: 1px solid #808080; background: qlineargradient(x1:0, y1:0, x2:0, "
-                         "y2:1, stop:0 %1, stop:1 #c0a060); }";
-
-// A box like the header's, with a gradient and a border, holding one label.
-struct Box {
-    explicit Box(QLabel* shown)
-        : label(shown)
-    {
-        frame.setObjectName(QStringLiteral("box"));
-        frame.setStyleSheet(QString::fromLatin1(kBox).arg(QStringLiteral("#fffff0")));
-        auto* row = new QHBoxLayout(&frame);
-        row->setContentsMargins(6, 0, 6, 0);
-        label->setParent(&frame);
-        label->setFont(PixelFont(15, true));
-        label->setFixedSize(90, 25);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(0xff, 0x80, 0x80));
-        label->setPalette(palette);
-        row->addWidget(label);
-        frame.resize(110, 25);
-    }
-    QFrame frame;
-    QLabel* label;
-};
-
 } // namespace
 
 class TimeTextTest : public QObject {
@@ -87,11 +41,6 @@ private slots:
     void glyphsLookAsQtDrawsTheText();
     void otherTextIsLeftToTheCaller_data();
     void otherTextIsLeftToTheCaller();
-    void labelRepaintsOnlyItself();
-    void labelRepaintsOnlyChangedCharacters_data();
-    void labelRepaintsOnlyChangedCharacters();
-    void labelLooksAsAPlainLabel_data();
-    void labelLooksAsAPlainLabel();
     void fittingLabelShowsLongTimesWhole_data();
     void fittingLabelShowsLongTimesWhole();
 };
@@ -160,94 +109,6 @@ void TimeTextTest::otherTextIsLeftToTheCaller()
         QVERIFY(!glyphs.Draw(painter, QRectF(0, 0, width, 24), Qt::AlignLeft, text));
     }
     QCOMPARE(image, blank);
-}
-
-// A new time paints the label alone: the box and its gradient beneath are not painted again.
-void TimeTextTest::labelRepaintsOnlyItself()
-{
-    Box box(new TimeLabel);
-    box.label->setText(u"00:00:00"_s);
-    box.frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box.frame));
-    QCoreApplication::processEvents();
-    PaintCount frame(&box.frame);
-    PaintCount label(box.label);
-    for (int second = 1; second <= 5; ++second) {
-        box.label->setText(u"00:00:0%1"_s.arg(second));
-        QCoreApplication::processEvents();
-    }
-    QCOMPARE(frame.count, 0);
-    QCOMPARE(label.count, 5);
-    QVERIFY(box.label->testAttribute(Qt::WA_OpaquePaintEvent)); // the style sheet's polish kept it
-}
-
-void TimeTextTest::labelRepaintsOnlyChangedCharacters_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("percent"); // of the label's width at most repainted; 100: all of it
-    QTest::newRow("the last digit") << u"00:00:08"_s << u"00:00:09"_s << 25;
-    QTest::newRow("a minute's carry") << u"00:09:59"_s << u"00:10:00"_s << 75;
-    QTest::newRow("a longer time") << u"9:59:59"_s << u"10:00:00"_s << 100;
-    QTest::newRow("words") << u"00:00:01"_s << u"Stop failed"_s << 100;
-}
-
-// A new time of the same shape repaints only its changed characters; what the screen then shows
-// is the label painted whole.
-void TimeTextTest::labelRepaintsOnlyChangedCharacters()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(int, percent);
-    Box box(new TimeLabel);
-    auto* label = static_cast<TimeLabel*>(box.label);
-    label->SetTime(before);
-    box.frame.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box.frame));
-    QCoreApplication::processEvents();
-    PaintCount painted(label);
-    label->SetTime(after);
-    QCoreApplication::processEvents();
-    QCOMPARE(label->text(), after);
-    QCOMPARE(painted.count, 1);
-    const QRect area = painted.region.boundingRect();
-    if (percent == 100)
-        QCOMPARE(area, label->rect());
-    else
-        QVERIFY2(area.width() * 100 <= label->width() * percent, qPrintable(u"%1 px repainted"_s.arg(area.width())));
-    const QImage shown = box.frame.screen()->grabWindow(box.frame.winId()).toImage();
-    QCOMPARE(
-        shown.convertToFormat(QImage::Format_RGB32), box.frame.grab().toImage().convertToFormat(QImage::Format_RGB32));
-}
-
-void TimeTextTest::labelLooksAsAPlainLabel_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("boxTop"); // the box's gradient changes after the first paint
-    QTest::newRow("a time") << u"12:34:56"_s << QString();
-    QTest::newRow("words, as Qt draws them") << u"Stop failed"_s << QString();
-    QTest::newRow("a time on a restyled box") << u"01:02:03"_s << u"#e0ffe0"_s;
-}
-
-// Drawn over the picture of its box, the label shows just what a plain label in the same box shows.
-void TimeTextTest::labelLooksAsAPlainLabel()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, boxTop);
-    Box timed(new TimeLabel);
-    Box plain(new QLabel);
-    for (Box* box : { &timed, &plain }) {
-        box->label->setText(text);
-        box->frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box->frame));
-    }
-    QCOMPARE(timed.frame.grab().toImage(), plain.frame.grab().toImage());
-    if (boxTop.isEmpty())
-        return;
-    for (Box* box : { &timed, &plain })
-        box->frame.setStyleSheet(QString::fromLatin1(kBox).arg(boxTop));
-    QCoreApplication::processEvents();
-    QCOMPARE(timed.frame.grab().toImage(), plain.frame.grab().toImage());
 }
 
 void TimeTextTest::fittingLabelShowsLongTimesWhole_data()
