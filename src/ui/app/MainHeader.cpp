@@ -5,7 +5,6 @@
 
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/Theme.h"
-#include "ui/widgets/TimeLabel.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -37,9 +36,9 @@ QLabel* HeaderLabel(QWidget* parent, const char* name, const QFont& font, const 
     return label;
 }
 
-TimeLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
+QLabel* TimeHeaderLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour)
 {
-    auto* label = new TimeLabel(parent);
+    auto* label = new QLabel(parent);
     NamedLabel(label, name, font, Qt::AlignLeft);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -6,7 +6,6 @@
 class QFrame;
 class QLabel;
 class QWidget;
-class TimeLabel;
 
 // The band across the top of the main window: logo, title, and the two boxes that show the task
 // being timed and its running duration (hidden while nothing is timed).
@@ -18,7 +17,7 @@ struct MainHeader {
     QLabel* lblTaskName = nullptr;
     QFrame* panDurationTime = nullptr;
     QLabel* lblDuration = nullptr;
-    TimeLabel* lblDurationTime = nullptr;
+    QLabel* lblDurationTime = nullptr;
 };
 
 MainHeader BuildMainHeader(QWidget* parent);

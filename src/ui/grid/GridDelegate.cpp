@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QStaticText>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolTip>
@@ -54,20 +53,6 @@ void DrawPlainText(QPainter* painter, const QRect& rect, Qt::Alignment alignment
 {
     const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
     painter->drawText(rect, int(alignment) | Qt::TextSingleLine, shown);
-}
-
-// The bar's text on one line, ending in "…" when it is wider than the bar, laid out for the painter.
-QStaticText BarText(QPainter* painter, const QString& text, int width)
-{
-    QStaticText laidOut;
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setText(text);
-    laidOut.prepare(painter->transform(), painter->font());
-    if (laidOut.size().width() > width) {
-        laidOut.setText(painter->fontMetrics().elidedText(text, Qt::ElideRight, width));
-        laidOut.prepare(painter->transform(), painter->font());
-    }
-    return laidOut;
 }
 
 } // namespace
@@ -152,8 +137,7 @@ void GridDelegate::DrawText(
     painter->setFont(CellFont(option, cell));
     painter->setPen(TextColor(option, cell));
     const QRect textRect = option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
-    if (!m_timeGlyphs.Draw(*painter, textRect, alignment, cell.text))
-        DrawPlainText(painter, textRect, alignment | Qt::AlignVCenter, cell.text);
+    DrawPlainText(painter, textRect, alignment | Qt::AlignVCenter, cell.text);
     painter->restore();
 }
 
@@ -198,37 +182,19 @@ void GridDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& option
     painter->fillRect(barRect, colors.bar);
     painter->fillRect(restRect, colors.rest);
 
-    // Each part shows the text in its own colour: where the text straddles both, it is drawn twice,
-    // each time clipped to one part. It is laid out once for both: the running bar is drawn again
-    // every second.
+    // Each part shows the text in its own colour: where the text straddles both, it is drawn
+    // twice, each time clipped to one part.
     painter->save();
     painter->setFont(CellFont(option, cell));
-    std::optional<TimeGlyphs::Placed> time = m_timeGlyphs.Place(painter->font(), cell.text);
-    if (time && time->width > inner.width())
-        time.reset();
-    const QStaticText text = time ? QStaticText() : BarText(painter, cell.text, inner.width());
-    const QSizeF size = time ? QSizeF() : text.size(); // the size of an unused text would lay it out
-    const QPointF topLeft(
-        inner.left() + (inner.width() - size.width()) / 2, inner.top() + (inner.height() - size.height()) / 2);
-    const qreal textWidth = time ? time->width : size.width();
-    const qreal textHeight = time ? time->run.rawFont().ascent() + time->run.rawFont().descent() : size.height();
-    // The margin takes in glyphs that reach a little past their advance.
-    const qreal textLeft = inner.left() + (inner.width() - textWidth) / 2 - 2;
-    const qreal textRight = textLeft + textWidth + 4;
+    const QString text = painter->fontMetrics().elidedText(cell.text, Qt::ElideRight, inner.width());
     const std::pair<QRect, QColor> parts[] = { { barRect, colors.textOverBar }, { restRect, colors.textOverRest } };
     for (const auto& [part, textColor] : parts) {
-        if (part.isEmpty() || textRight <= part.left() || textLeft >= part.left() + part.width())
+        if (part.isEmpty())
             continue;
-        const bool wholly
-            = part.left() <= textLeft && textRight <= part.left() + part.width() && textHeight <= part.height();
         painter->save();
-        if (!wholly)
-            painter->setClipRect(part, Qt::IntersectClip);
+        painter->setClipRect(part, Qt::IntersectClip);
         painter->setPen(textColor);
-        if (time)
-            TimeGlyphs::Draw(*painter, inner, Qt::AlignHCenter, *time);
-        else
-            painter->drawStaticText(topLeft, text);
+        painter->drawText(inner, Qt::AlignCenter | Qt::TextSingleLine, text);
         painter->restore();
     }
     painter->restore();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ui/widgets/Theme.h"
-#include "ui/widgets/TimeGlyphs.h"
 
 #include <QColor>
 #include <QStyledItemDelegate>
@@ -45,7 +44,5 @@ private:
     void DrawButton(QPainter* painter, const QStyleOptionViewItem& option, const GridCell& cell) const;
 
     QColor m_selectionColor = Theme::kSelection;
-    // The running row's time is drawn anew every second: its glyphs are looked up once.
-    mutable TimeGlyphs m_timeGlyphs;
     QColor m_selectedTextColor;
 };

@@ -7,7 +7,6 @@
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/widgets/Theme.h"
-#include "ui/widgets/TimeLabel.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -94,7 +93,7 @@ void RunningHeader::ShowRunningTime(qint64 elapsedMs)
 {
     const QString time = DurationText(elapsedMs);
     FitTimeLength(time.size());
-    m_boxes.lblDurationTime->SetTime(time);
+    m_boxes.lblDurationTime->setText(time);
 }
 
 // A run of 100 hours or more has a longer time text: the label and its box grow to show it whole.

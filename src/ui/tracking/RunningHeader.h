@@ -9,7 +9,6 @@
 struct AppContext;
 class QFrame;
 class QLabel;
-class TimeLabel;
 class TimingSession;
 struct TRunningTask;
 
@@ -25,7 +24,7 @@ public:
         QLabel* lblTaskInProgress = nullptr;
         QLabel* lblTaskName = nullptr;
         QFrame* panDurationTime = nullptr;
-        TimeLabel* lblDurationTime = nullptr;
+        QLabel* lblDurationTime = nullptr;
     };
 
     RunningHeader(const Boxes& boxes, const TimingSession& timing, const AppContext& context, QObject* parent);
