@@ -10,7 +10,7 @@ packages=(
   libgl-dev libxkbcommon-dev
   libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
-  file appstream desktop-file-utils
+  file appstream desktop-file-utils python3
   qt6-wayland weston lintian devscripts
 )
 

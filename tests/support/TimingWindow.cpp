@@ -4,8 +4,8 @@
 #include "support/TimingWindow.h"
 
 #include "ui/grid/Grid.h"
-#include "ui/models/TaskListModel.h"
 #include "ui/history/uTaskLog.h"
+#include "ui/models/TaskListModel.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAbstractButton>
