@@ -203,27 +203,32 @@ void StoreSession::UpgradeTables()
     EnsureIndexes();
 }
 
+namespace {
+
+// Indexes change no result; they keep the day totals, the history and the overview fast.
+const std::pair<const char*, const char*> kIndexes[] = {
+    // Covers the history and the export, in their order: start, then code.
+    { "TaskLog.DAT.Span",
+        "CREATE INDEX \"TaskLog.DAT.Span\" ON \"TaskLog.DAT\" "
+        "(StartTime, Code, TaskCode, CategoryCode, EndTime, StartInstant, EndInstant)" },
+    // Covers the overview's sums (one task's span, summed from the instants), so that they never
+    // read a table row.
+    { "TaskLog.DAT.TaskSpan",
+        "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" "
+        "(TaskCode, StartTime, StartInstant, EndInstant)" },
+    // Holds only the entries still without instants (written by an older version), so that the
+    // look for them at every start reads none of the others.
+    { "TaskLog.DAT.NoInstants",
+        "CREATE INDEX \"TaskLog.DAT.NoInstants\" ON \"TaskLog.DAT\" (Code) "
+        "WHERE StartInstant IS NULL OR EndInstant IS NULL" },
+};
+// The indexes of earlier versions are the first columns of the covering ones.
+const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
+
+} // namespace
+
 void StoreSession::EnsureIndexes()
 {
-    // Indexes change no result; they keep the day totals, the history and the overview fast.
-    static const std::pair<const char*, const char*> kIndexes[] = {
-        // Covers the history and the export, in their order: start, then code.
-        { "TaskLog.DAT.Span",
-            "CREATE INDEX \"TaskLog.DAT.Span\" ON \"TaskLog.DAT\" "
-            "(StartTime, Code, TaskCode, CategoryCode, EndTime, StartInstant, EndInstant)" },
-        // Covers the overview's sums (one task's span, summed from the instants), so that they never
-        // read a table row.
-        { "TaskLog.DAT.TaskSpan",
-            "CREATE INDEX \"TaskLog.DAT.TaskSpan\" ON \"TaskLog.DAT\" "
-            "(TaskCode, StartTime, StartInstant, EndInstant)" },
-        // Holds only the entries still without instants (written by an older version), so that the
-        // look for them at every start reads none of the others.
-        { "TaskLog.DAT.NoInstants",
-            "CREATE INDEX \"TaskLog.DAT.NoInstants\" ON \"TaskLog.DAT\" (Code) "
-            "WHERE StartInstant IS NULL OR EndInstant IS NULL" },
-    };
-    // The indexes of earlier versions are the first columns of the covering ones.
-    static const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };
     auto storedSql = [this](const char* name) {
         QSqlQuery& query = Prepared(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND name=:Name"));
         query.bindValue(QStringLiteral(":Name"), QLatin1String(name));

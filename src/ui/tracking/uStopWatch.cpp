@@ -140,7 +140,11 @@ void TfrmStopWatch::BuildControls()
     lblTaskName->setFocusPolicy(Qt::TabFocus);
     lblTaskName->installEventFilter(this);
     ShowTask(kSelectTask, QString(), 0);
+    BuildButtons(ratio);
+}
 
+void TfrmStopWatch::BuildButtons(qreal ratio)
+{
     btStartWatch = new TImageButton(this);
     btStartWatch->setObjectName(QStringLiteral("btStartWatch"));
     btStartWatch->setGeometry(165, 20, 12, 18);

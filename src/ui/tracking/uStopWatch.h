@@ -59,6 +59,7 @@ protected:
 
 private:
     void BuildControls();
+    void BuildButtons(qreal ratio);
     void ApplyLanguage();
     void FormShow();
     void ShowTask(const QString& name, const QString& hint, int tag);
