@@ -17,6 +17,7 @@
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
@@ -226,6 +227,7 @@ int RunVelorin(int argc, char** argv)
     if (instanceLock.TryAcquire() == InstanceLock::Outcome::Held)
         return 0;
     PinLocalTimeZone();
+    PreferImagesInRequests();
 
     VelorinApplication app(argc, argv);
     const AppFolders folders = AppFoldersFor(QCoreApplication::applicationDirPath());
