@@ -33,9 +33,9 @@ QVariant ButtonCell(const QString& caption, QSize size, int role)
 } // namespace
 
 TaskListModel::TaskListModel(QObject* parent)
-    : RowTable({ QStringLiteral("Task Name"), QStringLiteral("Start"), QStringLiteral("Stop"),
-                   QStringLiteral("Total Duration") },
-        parent)
+    : RunningRowTable({ QStringLiteral("Task Name"), QStringLiteral("Start"), QStringLiteral("Stop"),
+                          QStringLiteral("Total Duration") },
+        Total, parent)
 {
     for (int col : { Start, Stop, Total })
         SetColumnAlignment(col, Qt::AlignHCenter);
@@ -76,9 +76,9 @@ QVariant TaskListModel::TotalCell(int row, int role) const
     case GridRole::Kind:
         return int(CellKind::Bar);
     case GridRole::BarPercent:
-        return m_totals.Percent(row, StoredMs(row));
+        return BarPercent(row);
     case GridRole::BarColors:
-        return row == m_totals.RunningRow() ? QVariant::fromValue(RunningBarColors()) : QVariant();
+        return IsRunningRow(row) ? QVariant::fromValue(RunningBarColors()) : QVariant();
     default:
         return {};
     }
@@ -117,22 +117,7 @@ std::optional<TaskToTime> TaskListModel::TaskToStart(int taskCode) const
 void TaskListModel::ShowRunning(int taskCode)
 {
     m_runningTask = taskCode;
-    m_totals.SetElapsed(0);
-    Remeasure();
-    EmitTotalsChanged();
-}
-
-void TaskListModel::SetRunningElapsed(qint64 elapsedMs)
-{
-    const int row = m_totals.RunningRow();
-    if (row < 0)
-        return;
-    if (m_totals.SetElapsed(elapsedMs)) {
-        EmitTotalsChanged();
-        return;
-    }
-    const QModelIndex cell = index(row, Total);
-    emit dataChanged(cell, cell);
+    RestartRunning();
 }
 
 void TaskListModel::AddStoppedRun(int taskCode, qint64 runMs)
@@ -141,30 +126,10 @@ void TaskListModel::AddStoppedRun(int taskCode, qint64 runMs)
     if (row >= 0)
         m_rows[row].dayMs = StoredMs(row) + runMs / 1000 * 1000;
     m_runningTask = 0;
-    m_totals.SetElapsed(0);
-    Remeasure();
-    EmitTotalsChanged();
+    RestartRunning();
 }
 
-qint64 TaskListModel::TotalMs(int row) const
+int TaskListModel::FindRunningRow() const
 {
-    return m_totals.TotalMs(row, StoredMs(row));
-}
-
-void TaskListModel::Reorder(const QList<int>& oldRowAt)
-{
-    RowTable::Reorder(oldRowAt);
-    Remeasure();
-}
-
-void TaskListModel::Remeasure()
-{
-    const int running = m_runningTask ? RowOfTask(m_runningTask) : -1;
-    m_totals.Measure(rowCount(), running, [this](int row) { return StoredMs(row); });
-}
-
-void TaskListModel::EmitTotalsChanged()
-{
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, Total), index(rowCount() - 1, Total));
+    return m_runningTask ? RowOfTask(m_runningTask) : -1;
 }

@@ -5,8 +5,7 @@
 
 #include "core/store/StoreRows.h"
 #include "core/tracking/TimingSession.h"
-#include "ui/models/RowTable.h"
-#include "ui/models/RunningTotals.h"
+#include "ui/models/RunningRowTable.h"
 
 #include <QColor>
 
@@ -21,7 +20,7 @@ struct TaskLine {
 
 // The tasks of the ticked projects, each with Start and Stop buttons and the day's total drawn as
 // a bar against the longest. The running task's total grows with the time since its start.
-class TaskListModel : public RowTable<TaskLine> {
+class TaskListModel : public RunningRowTable<TaskLine> {
     Q_OBJECT
 public:
     enum Column { Name, Start, Stop, Total, ColumnCount };
@@ -41,27 +40,19 @@ public:
 
     // The task runs from now on, from no time since its start.
     void ShowRunning(int taskCode);
-    // The running task's time since its start: its cell changes, and every bar when the longest
-    // total changed.
-    void SetRunningElapsed(qint64 elapsedMs);
     // The task stopped after a run of runMs: the run joins its day total.
     void AddStoppedRun(int taskCode, qint64 runMs);
-    // The day total shown, the running time included.
-    qint64 TotalMs(int row) const;
 
 protected:
-    void Reorder(const QList<int>& oldRowAt) override;
+    // The stored total counts whole seconds.
+    qint64 StoredMs(int row) const override { return m_rows[row].dayMs / 1000 * 1000; }
+    int FindRunningRow() const override;
 
 private:
     QVariant Cell(const TaskLine& line, int row, int col, int role) const;
     QVariant TotalCell(int row, int role) const;
-    // The stored total counts whole seconds.
-    qint64 StoredMs(int row) const { return m_rows[row].dayMs / 1000 * 1000; }
-    void Remeasure();
-    void EmitTotalsChanged();
 
     int m_runningTask = 0;
-    RunningTotals m_totals;
     QString m_startCaption = QStringLiteral("Start");
     QString m_stopCaption = QStringLiteral("Stop");
 };

@@ -23,9 +23,9 @@ qint64 StoredMsOf(const TaskLogRow& entry)
 } // namespace
 
 TaskLogModel::TaskLogModel(QObject* parent)
-    : RowTable(
+    : RunningRowTable(
         { QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"), QStringLiteral("End") },
-        parent)
+        Duration, parent)
 {
     for (int col : { Duration, Start, End })
         SetColumnAlignment(col, Qt::AlignHCenter);
@@ -67,7 +67,7 @@ QVariant TaskLogModel::DurationCell(int row, bool running, int role) const
     case GridRole::Kind:
         return int(CellKind::Bar);
     case GridRole::BarPercent:
-        return m_totals.Percent(row, m_rows[row].storedMs);
+        return BarPercent(row);
     case GridRole::BarColors:
         return QVariant::fromValue(running ? kRunningColors : kOrdinaryColors);
     default:
@@ -103,10 +103,9 @@ void TaskLogModel::InsertRunning(const TaskLogLine& line)
     beginInsertRows({}, 0, 0);
     m_rows.prepend(line);
     m_rows.first().running = true;
-    m_totals.SetElapsed(0);
     Remeasure();
     endInsertRows();
-    EmitDurationsChanged();
+    RestartRunning();
 }
 
 void TaskLogModel::EndRunning(int entryCode, const QDateTime& end)
@@ -119,22 +118,7 @@ void TaskLogModel::EndRunning(int entryCode, const QDateTime& end)
         line.running = false;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
-    m_totals.SetElapsed(0);
-    Remeasure();
-    EmitDurationsChanged();
-}
-
-void TaskLogModel::SetRunningElapsed(qint64 elapsedMs)
-{
-    const int row = m_totals.RunningRow();
-    if (row < 0)
-        return;
-    if (m_totals.SetElapsed(elapsedMs)) {
-        EmitDurationsChanged();
-        return;
-    }
-    const QModelIndex cell = index(row, Duration);
-    emit dataChanged(cell, cell);
+    RestartRunning();
 }
 
 int TaskLogModel::RowOfEntry(int entryCode) const
@@ -142,25 +126,7 @@ int TaskLogModel::RowOfEntry(int entryCode) const
     return FindRow([&](const TaskLogLine& line) { return line.entry.code == entryCode; });
 }
 
-qint64 TaskLogModel::TotalMs(int row) const
+int TaskLogModel::FindRunningRow() const
 {
-    return m_totals.TotalMs(row, m_rows[row].storedMs);
-}
-
-void TaskLogModel::Reorder(const QList<int>& oldRowAt)
-{
-    RowTable::Reorder(oldRowAt);
-    Remeasure();
-}
-
-void TaskLogModel::Remeasure()
-{
-    const int running = FindRow([](const TaskLogLine& line) { return line.running; });
-    m_totals.Measure(rowCount(), running, [this](int row) { return m_rows[row].storedMs; });
-}
-
-void TaskLogModel::EmitDurationsChanged()
-{
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, Duration), index(rowCount() - 1, Duration));
+    return FindRow([](const TaskLogLine& line) { return line.running; });
 }

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "core/store/StoreRows.h"
-#include "ui/models/RowTable.h"
-#include "ui/models/RunningTotals.h"
+#include "ui/models/RunningRowTable.h"
 
 // An entry as the history shows it: the entry as stored, its task's name, and whether it is the
 // entry being timed (its End then shows "-").
@@ -21,7 +20,7 @@ struct TaskLogLine {
 // The time entries of the history, newest first, each with its duration drawn as a bar against
 // the longest and its start and end in a smaller font. A header click sorts the times by the
 // moments they show.
-class TaskLogModel : public RowTable<TaskLogLine> {
+class TaskLogModel : public RunningRowTable<TaskLogLine> {
     Q_OBJECT
 public:
     enum Column { Name, Duration, Start, End, ColumnCount };
@@ -39,24 +38,16 @@ public:
     void InsertRunning(const TaskLogLine& line);
     // The running entry was stored with this end: it shows it and stops running.
     void EndRunning(int entryCode, const QDateTime& end);
-    // The running entry's time since its start: its cell changes, and every bar when the longest
-    // duration changed.
-    void SetRunningElapsed(qint64 elapsedMs);
 
     // The entry's row, or -1.
     int RowOfEntry(int entryCode) const;
-    // The duration shown, the running time included.
-    qint64 TotalMs(int row) const;
 
 protected:
-    void Reorder(const QList<int>& oldRowAt) override;
+    qint64 StoredMs(int row) const override { return m_rows[row].storedMs; }
+    int FindRunningRow() const override;
 
 private:
     QVariant Cell(const TaskLogLine& line, int row, int col, int role) const;
     QVariant DurationCell(int row, bool running, int role) const;
     QVariant TimeCell(const QDateTime& moment, bool shown, int role) const;
-    void Remeasure();
-    void EmitDurationsChanged();
-
-    RunningTotals m_totals;
 };
