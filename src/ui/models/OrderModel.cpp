@@ -18,15 +18,10 @@ OrderModel::OrderModel(const QString& nameHeader, QIcon up, QIcon down, QObject*
     SetColumnAlignment(Down, Qt::AlignHCenter);
 }
 
-QVariant OrderModel::data(const QModelIndex& index, int role) const
+QVariant OrderModel::CellData(int row, int col, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    const int col = index.column();
-    if (role == Qt::TextAlignmentRole)
-        return AlignmentOf(col);
     if (col == Name)
-        return role == Qt::DisplayRole ? QVariant(m_rows[index.row()].name) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(m_rows[row].name) : QVariant();
     switch (role) {
     case GridRole::Kind:
         return int(CellKind::PictureButton);

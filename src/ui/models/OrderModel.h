@@ -21,12 +21,13 @@ public:
 
     OrderModel(const QString& nameHeader, QIcon up, QIcon down, QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
     void SetNames(QVector<NamedCode> names);
     // The row ends up at 'to', the rows between shifting by one; false when either is outside.
     bool Move(int from, int to);
     QVector<int> CodesInOrder() const;
+
+protected:
+    QVariant CellData(int row, int col, int role) const override;
 
 private:
     QIcon m_up;

@@ -12,14 +12,10 @@ ProjectModel::ProjectModel(QObject* parent)
     SetColumnAlignment(Tick, Qt::AlignHCenter);
 }
 
-QVariant ProjectModel::data(const QModelIndex& index, int role) const
+QVariant ProjectModel::CellData(int row, int col, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    const CategoryRow& project = m_rows[index.row()];
-    if (role == Qt::TextAlignmentRole)
-        return AlignmentOf(index.column());
-    if (index.column() == Tick) {
+    const CategoryRow& project = m_rows[row];
+    if (col == Tick) {
         if (role == GridRole::Kind)
             return int(CellKind::CheckBox);
         return role == Qt::CheckStateRole ? QVariant(project.selected ? Qt::Checked : Qt::Unchecked) : QVariant();

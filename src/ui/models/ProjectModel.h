@@ -15,11 +15,13 @@ public:
 
     explicit ProjectModel(QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The tick box takes a new state through Qt::CheckStateRole.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     void SetProjects(QVector<CategoryRow> projects);
     void SetTicked(int row, bool ticked);
     QVector<int> TickedCodes() const;
+
+protected:
+    QVariant CellData(int row, int col, int role) const override;
 };

@@ -20,6 +20,15 @@ int RowTableBase::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : int(m_headers.size());
 }
 
+QVariant RowTableBase::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return AlignmentOf(index.column());
+    return CellData(index.row(), index.column(), role);
+}
+
 QVariant RowTableBase::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size())

@@ -17,6 +17,8 @@ public:
     explicit RowTableBase(QStringList headers, QObject* parent = nullptr);
 
     int columnCount(const QModelIndex& parent = {}) const override;
+    // Every cell's alignment, and the rest from CellData.
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const final;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
@@ -27,12 +29,14 @@ public:
     Qt::Alignment ColumnAlignment(int col) const;
 
 protected:
-    // The alignment role's value for a cell of the column.
-    QVariant AlignmentOf(int col) const;
+    // A role's value for a cell within the rows, other than its alignment.
+    virtual QVariant CellData(int row, int col, int role) const = 0;
     // Puts the rows in the new order: oldRowAt[i] is the row that becomes row i.
     virtual void Reorder(const QList<int>& oldRowAt) = 0;
 
 private:
+    QVariant AlignmentOf(int col) const;
+
     QStringList m_headers;
     QList<Qt::Alignment> m_alignment;
 };

@@ -41,17 +41,9 @@ TaskListModel::TaskListModel(QObject* parent)
         SetColumnAlignment(col, Qt::AlignHCenter);
 }
 
-QVariant TaskListModel::data(const QModelIndex& index, int role) const
+QVariant TaskListModel::CellData(int row, int col, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    if (role == Qt::TextAlignmentRole)
-        return AlignmentOf(index.column());
-    return Cell(m_rows[index.row()], index.row(), index.column(), role);
-}
-
-QVariant TaskListModel::Cell(const TaskLine& line, int row, int col, int role) const
-{
+    const TaskLine& line = m_rows[row];
     switch (col) {
     case Name:
         if (role == Qt::DisplayRole)

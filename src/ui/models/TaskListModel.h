@@ -27,8 +27,6 @@ public:
 
     explicit TaskListModel(QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
     // The rows of a listing; the running task, if listed, keeps running in its row.
     void SetLines(QVector<TaskLine> lines);
     void SetButtonCaptions(const QString& start, const QString& stop);
@@ -44,12 +42,12 @@ public:
     void AddStoppedRun(int taskCode, qint64 runMs);
 
 protected:
+    QVariant CellData(int row, int col, int role) const override;
     // The stored total counts whole seconds.
     qint64 StoredMs(int row) const override { return m_rows[row].dayMs / 1000 * 1000; }
     int FindRunningRow() const override;
 
 private:
-    QVariant Cell(const TaskLine& line, int row, int col, int role) const;
     QVariant TotalCell(int row, int role) const;
 
     int m_runningTask = 0;

@@ -36,17 +36,9 @@ TaskLogLine TaskLogModel::LineOf(const TaskLogRow& entry, const QString& taskNam
     return { entry, taskName, running, StoredMsOf(entry) };
 }
 
-QVariant TaskLogModel::data(const QModelIndex& index, int role) const
+QVariant TaskLogModel::CellData(int row, int col, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-        return {};
-    if (role == Qt::TextAlignmentRole)
-        return AlignmentOf(index.column());
-    return Cell(m_rows[index.row()], index.row(), index.column(), role);
-}
-
-QVariant TaskLogModel::Cell(const TaskLogLine& line, int row, int col, int role) const
-{
+    const TaskLogLine& line = m_rows[row];
     switch (col) {
     case Name:
         return role == Qt::DisplayRole ? QVariant(line.taskName) : QVariant();

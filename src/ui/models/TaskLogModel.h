@@ -29,8 +29,6 @@ public:
 
     explicit TaskLogModel(QObject* parent = nullptr);
 
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
     static TaskLogLine LineOf(const TaskLogRow& entry, const QString& taskName, bool running);
     // The rows of a listing.
     void SetLines(QVector<TaskLogLine> lines);
@@ -43,11 +41,11 @@ public:
     int RowOfEntry(int entryCode) const;
 
 protected:
+    QVariant CellData(int row, int col, int role) const override;
     qint64 StoredMs(int row) const override { return m_rows[row].storedMs; }
     int FindRunningRow() const override;
 
 private:
-    QVariant Cell(const TaskLogLine& line, int row, int col, int role) const;
     QVariant DurationCell(int row, bool running, int role) const;
     QVariant TimeCell(const QDateTime& moment, bool shown, int role) const;
 };

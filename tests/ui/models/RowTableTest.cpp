@@ -26,16 +26,6 @@ public:
         : RowTable({ u"Label"_s })
     { }
 
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
-            return {};
-        const Labelled& row = m_rows[index.row()];
-        if (role == Qt::DisplayRole)
-            return row.text;
-        return role == GridRole::SortKey ? row.sortKey : QVariant();
-    }
-
     // A row per text, coded from 1 in the order given; keys go to the first rows.
     void SetTexts(const QStringList& texts, const QList<QVariant>& keys = {})
     {
@@ -51,6 +41,15 @@ public:
         for (const Labelled& row : m_rows)
             texts << row.text;
         return texts;
+    }
+
+protected:
+    QVariant CellData(int row, int, int role) const override
+    {
+        const Labelled& labelled = m_rows[row];
+        if (role == Qt::DisplayRole)
+            return labelled.text;
+        return role == GridRole::SortKey ? labelled.sortKey : QVariant();
     }
 };
 
