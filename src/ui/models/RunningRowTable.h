@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/tracking/Durations.h"
+#include "ui/grid/GridRoles.h"
 #include "ui/models/RowTable.h"
 #include "ui/models/RunningTotals.h"
 
@@ -32,13 +34,37 @@ public:
     qint64 TotalMs(int row) const { return m_totals.TotalMs(row, StoredMs(row)); }
 
 protected:
+    // The rows of a listing.
+    void SetRows(QVector<Row> rows)
+    {
+        this->beginResetModel();
+        this->m_rows = std::move(rows);
+        Remeasure();
+        this->endResetModel();
+    }
+    // A bar cell of the row: its total against the longest, in the given BarColors (none for the
+    // grid's own).
+    QVariant BarCell(int row, int role, const QVariant& colors) const
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            return DurationText(TotalMs(row));
+        case GridRole::Kind:
+            return int(CellKind::Bar);
+        case GridRole::BarPercent:
+            return m_totals.Percent(row, StoredMs(row));
+        case GridRole::BarColors:
+            return colors;
+        default:
+            return {};
+        }
+    }
     // The row's total as stored, in whole seconds.
     virtual qint64 StoredMs(int row) const = 0;
     // The running row, or -1.
     virtual int FindRunningRow() const = 0;
 
     bool IsRunningRow(int row) const { return row == m_totals.RunningRow(); }
-    int BarPercent(int row) const { return m_totals.Percent(row, StoredMs(row)); }
     // After the rows or which of them runs changed.
     void Remeasure()
     {

@@ -56,32 +56,13 @@ QVariant TaskListModel::CellData(int row, int col, int role) const
     case Stop:
         return ButtonCell(m_stopCaption, kStopButtonSize, role);
     default:
-        return TotalCell(row, role);
-    }
-}
-
-QVariant TaskListModel::TotalCell(int row, int role) const
-{
-    switch (role) {
-    case Qt::DisplayRole:
-        return DurationText(TotalMs(row));
-    case GridRole::Kind:
-        return int(CellKind::Bar);
-    case GridRole::BarPercent:
-        return BarPercent(row);
-    case GridRole::BarColors:
-        return IsRunningRow(row) ? QVariant::fromValue(RunningBarColors()) : QVariant();
-    default:
-        return {};
+        return BarCell(row, role, IsRunningRow(row) ? QVariant::fromValue(RunningBarColors()) : QVariant());
     }
 }
 
 void TaskListModel::SetLines(QVector<TaskLine> lines)
 {
-    beginResetModel();
-    m_rows = std::move(lines);
-    Remeasure();
-    endResetModel();
+    SetRows(std::move(lines));
 }
 
 void TaskListModel::SetButtonCaptions(const QString& start, const QString& stop)

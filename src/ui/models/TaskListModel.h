@@ -48,8 +48,6 @@ protected:
     int FindRunningRow() const override;
 
 private:
-    QVariant TotalCell(int row, int role) const;
-
     int m_runningTask = 0;
     QString m_startCaption = QStringLiteral("Start");
     QString m_stopCaption = QStringLiteral("Stop");

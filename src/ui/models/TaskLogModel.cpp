@@ -43,27 +43,11 @@ QVariant TaskLogModel::CellData(int row, int col, int role) const
     case Name:
         return role == Qt::DisplayRole ? QVariant(line.taskName) : QVariant();
     case Duration:
-        return DurationCell(row, line.running, role);
+        return BarCell(row, role, QVariant::fromValue(line.running ? kRunningColors : kOrdinaryColors));
     case Start:
         return TimeCell(line.entry.start, true, role);
     default:
         return TimeCell(line.entry.end, !line.running, role);
-    }
-}
-
-QVariant TaskLogModel::DurationCell(int row, bool running, int role) const
-{
-    switch (role) {
-    case Qt::DisplayRole:
-        return DurationText(TotalMs(row));
-    case GridRole::Kind:
-        return int(CellKind::Bar);
-    case GridRole::BarPercent:
-        return BarPercent(row);
-    case GridRole::BarColors:
-        return QVariant::fromValue(running ? kRunningColors : kOrdinaryColors);
-    default:
-        return {};
     }
 }
 
@@ -84,10 +68,7 @@ QVariant TaskLogModel::TimeCell(const QDateTime& moment, bool shown, int role) c
 
 void TaskLogModel::SetLines(QVector<TaskLogLine> lines)
 {
-    beginResetModel();
-    m_rows = std::move(lines);
-    Remeasure();
-    endResetModel();
+    SetRows(std::move(lines));
 }
 
 void TaskLogModel::InsertRunning(const TaskLogLine& line)

@@ -46,6 +46,5 @@ protected:
     int FindRunningRow() const override;
 
 private:
-    QVariant DurationCell(int row, bool running, int role) const;
     QVariant TimeCell(const QDateTime& moment, bool shown, int role) const;
 };
