@@ -4,25 +4,18 @@
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
-#include "core/formats/DateTimeText.h"
 #include "core/platform/Clock.h"
 #include "core/store/DbTime.h"
 #include "core/store/MidnightSplit.h"
 #include "core/store/uDataBase.h"
-#include "core/tracking/Durations.h"
 #include "core/tracking/RunningTask.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/PanelGrid.h"
 #include "ui/models/TaskLogModel.h"
-#include "ui/widgets/PanelParts.h"
-#include "ui/widgets/Theme.h"
 
 #include <QPushButton>
-
-#include <algorithm>
-#include <vector>
 
 TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     : QWidget(parent)

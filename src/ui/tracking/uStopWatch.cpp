@@ -270,17 +270,17 @@ void TfrmStopWatch::TaskMenuItemClick(QAction* item)
 {
     const QString name = TaskItemName(*item);
     ShowTask(name, name, TaskItemCode(*item));
-    StartAtTaggedRow();
+    StartTaggedTask();
 }
 
 void TfrmStopWatch::btStartWatchClick()
 {
     if (m_timing.TimerRunning() || m_taskTag == 0)
         return;
-    StartAtTaggedRow();
+    StartTaggedTask();
 }
 
-void TfrmStopWatch::StartAtTaggedRow()
+void TfrmStopWatch::StartTaggedTask()
 {
     // A task no longer listed cannot be started from here: nothing happens.
     if (StartListedTask(m_timing, m_tasks, m_taskTag))

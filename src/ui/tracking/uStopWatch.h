@@ -69,7 +69,7 @@ private:
     void SetButtonsFromTiming();
     // The disabled button is not drawn: the two share the face as one switch.
     void ShowOnlyButton(TImageButton* shown, TImageButton* hidden);
-    void StartAtTaggedRow();
+    void StartTaggedTask();
     bool MainImageMouseDown(QMouseEvent* event);
     bool MainImageMouseMove(QMouseEvent* event);
     bool lblTaskNameMouseDown(QMouseEvent* event);
