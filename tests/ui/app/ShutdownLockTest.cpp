@@ -146,10 +146,18 @@ void ShutdownLockTest::init()
 
 void ShutdownLockTest::cleanup()
 {
+    // The stand-in comes home before it is deleted: a deleteLater queued on its
+    // thread may still be pending when the thread quits, and would leak.
+    QThread* home = thread();
     QMetaObject::invokeMethod(
-        m_logind, [this] { QDBusConnection::disconnectFromBus(QStringLiteral("logind")); },
+        m_logind,
+        [this, home] {
+            QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
+            m_logind->moveToThread(home);
+        },
         Qt::BlockingQueuedConnection);
-    QMetaObject::invokeMethod(m_logind, &QObject::deleteLater);
+    delete m_logind;
+    m_logind = nullptr;
     QDBusConnection::disconnectFromBus(QStringLiteral("program"));
 }
 
