@@ -24,6 +24,9 @@ struct AppContext {
     TimingSession* Timing = nullptr;
     StoreChanges* Changes = nullptr;
     TSetupInfo* SetupInfo = nullptr;
+    // The desktop tells how long the user has not touched anything; without it, only a sleep and
+    // a locked session count as away.
+    bool IdleTimeKnown = true;
 
     // The key's text in the language table (empty without one); see TTranslationList::Lookup.
     QString Text(const char* key) const;

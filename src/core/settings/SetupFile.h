@@ -17,6 +17,12 @@ struct TSetupInfo {
     // The program's autostart entry was there when the program last looked (key AutoStartEntry): an
     // entry gone since then was deleted by the desktop's settings, which is how they switch it off.
     bool AutoStartEntry = false;
+    // Away time (keys AskAboutAway, AwayMinutes, SuspendLockAway): ask, once the user is back,
+    // whether time away of at least AwayMinutes (1 to 240) while a task was timed was work;
+    // SuspendLockAway counts a sleep or a locked session as away, besides a lack of input.
+    bool AskAboutAway = true;
+    int AwayMinutes = 10;
+    bool SuspendLockAway = true;
 
     bool operator==(const TSetupInfo&) const = default;
 };

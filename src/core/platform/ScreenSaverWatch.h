@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+
+// The desktop's screen saver on the session bus (org.freedesktop.ScreenSaver): whether it is
+// active, that is the screen blanked or locked. Without the service it tells nothing.
+class ScreenSaverWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit ScreenSaverWatch(const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+
+    bool Active() const { return m_active; }
+
+signals:
+    void ActiveChanged(bool active);
+
+private:
+    QDBusConnection m_bus;
+    bool m_active = false;
+};
