@@ -12,12 +12,14 @@ FakeClock::FakeClock(const QDateTime& now)
 {
     Clock::SetSource([this] { return Read(); });
     Clock::SetMonotonicSource([this] { return ReadMonotonic(); });
+    Clock::SetAsleepSource([this] { return m_asleepMs; });
 }
 
 FakeClock::~FakeClock()
 {
     Clock::SetSource({});
     Clock::SetMonotonicSource({});
+    Clock::SetAsleepSource({});
 }
 
 void FakeClock::Set(const QDateTime& now)
@@ -30,6 +32,12 @@ void FakeClock::Advance(qint64 milliseconds)
 {
     m_now = m_now.addMSecs(milliseconds);
     m_monotonicMs += std::max<qint64>(milliseconds, 0);
+}
+
+void FakeClock::Sleep(qint64 milliseconds)
+{
+    Advance(milliseconds);
+    m_asleepMs += milliseconds;
 }
 
 QDateTime FakeClock::Read()

@@ -25,6 +25,9 @@ public:
     void Advance(qint64 milliseconds);
     // The wall clock is set forward (or back, when negative) with no time passing.
     void StepWallClock(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+    // The machine sleeps: the wall clock and the boot-time clock move on, and the sleep is told by
+    // Clock::AsleepMs() growing as much.
+    void Sleep(qint64 milliseconds);
     QDateTime Now() const { return m_now; }
     qint64 MonotonicMs() const { return m_monotonicMs; }
 
@@ -35,6 +38,7 @@ private:
     QDateTime m_now;
     qint64 m_monotonicMs = 5'000'000; // some time after the boot
     qint64 m_step = 0;
+    qint64 m_asleepMs = 0;
 };
 
 // A local date-time from its parts, for test tables.

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -18,6 +19,12 @@ Clock::Source& CurrentSource()
 Clock::MonotonicSource& CurrentMonotonicSource()
 {
     static Clock::MonotonicSource source;
+    return source;
+}
+
+Clock::AsleepSource& CurrentAsleepSource()
+{
+    static Clock::AsleepSource source;
     return source;
 }
 
@@ -35,6 +42,22 @@ qint64 SystemMonotonicMs()
     return sinceFirstReading.elapsed();
 }
 
+qint64 SystemAsleepMs()
+{
+#ifdef CLOCK_BOOTTIME
+    // Read in this order, the gap can only come out smaller than it is, never larger: time that
+    // passes between the two readings is not taken for sleep.
+    timespec boot{};
+    timespec awake{};
+    if (clock_gettime(CLOCK_BOOTTIME, &boot) == 0 && clock_gettime(CLOCK_MONOTONIC, &awake) == 0) {
+        const qint64 gapNs
+            = (qint64(boot.tv_sec) - awake.tv_sec) * 1'000'000'000 + (qint64(boot.tv_nsec) - awake.tv_nsec);
+        return std::max<qint64>(gapNs / 1'000'000, 0);
+    }
+#endif
+    return 0;
+}
+
 } // namespace
 
 QDateTime Clock::Now()
@@ -49,6 +72,12 @@ qint64 Clock::MonotonicMs()
     return source ? source() : SystemMonotonicMs();
 }
 
+qint64 Clock::AsleepMs()
+{
+    const AsleepSource& source = CurrentAsleepSource();
+    return source ? source() : SystemAsleepMs();
+}
+
 void Clock::SetSource(Source source)
 {
     CurrentSource() = std::move(source);
@@ -57,4 +86,9 @@ void Clock::SetSource(Source source)
 void Clock::SetMonotonicSource(MonotonicSource source)
 {
     CurrentMonotonicSource() = std::move(source);
+}
+
+void Clock::SetAsleepSource(AsleepSource source)
+{
+    CurrentAsleepSource() = std::move(source);
 }

@@ -67,9 +67,10 @@ public:
     // each day's row at the day's last moment, and the returned end is the last piece's.
     QDateTime EndTaskLogAt(int code, const RunningEntry& running, const QDateTime& at);
     // A switch: ends the entry being timed at `at` as EndTaskLogAt does and starts the next
-    // task's entry at that end, both in one transaction: all or nothing.
-    SwitchedEntries SwitchTaskLog(
-        int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode);
+    // task's entry at that end, or at nextStart when it is later (time left out between the two),
+    // both in one transaction: all or nothing.
+    SwitchedEntries SwitchTaskLog(int code, const RunningEntry& running, const QDateTime& at, int taskCode,
+        int categoryCode, const QDateTime& nextStart = QDateTime());
     void DeleteTaskLog(int code);
     // Whether the time entry still exists together with its task. Deleting a task or its project
     // takes the task's entries with it, also the entry of a task that is being timed. Asked before

@@ -121,15 +121,16 @@ QDateTime TVelorinDataBase::EndTaskLogAt(int code, const RunningEntry& running, 
     return end;
 }
 
-SwitchedEntries TVelorinDataBase::SwitchTaskLog(
-    int code, const RunningEntry& running, const QDateTime& at, int taskCode, int categoryCode)
+SwitchedEntries TVelorinDataBase::SwitchTaskLog(int code, const RunningEntry& running, const QDateTime& at,
+    int taskCode, int categoryCode, const QDateTime& nextStart)
 {
     // One commit, so one wait for the disk.
     Transaction transaction(Connection());
     const QDateTime end = WriteTaskLogEnd(code, running, at);
-    const int newCode = InsertTaskLogPieces(taskCode, categoryCode, end, end);
+    const QDateTime start = nextStart.isValid() ? std::max(end, nextStart) : end;
+    const int newCode = InsertTaskLogPieces(taskCode, categoryCode, start, start);
     transaction.Commit();
-    return { end, newCode, end };
+    return { end, newCode, start };
 }
 
 void TVelorinDataBase::DeleteTaskLog(int code)

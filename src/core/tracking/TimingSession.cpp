@@ -40,10 +40,33 @@ void TimingSession::Stop()
     if (!m_timerRunning)
         return;
     m_tick.stop();
-    const qint64 monotonic = Clock::MonotonicMs();
-    const QDateTime end = WriteEnd(EndAt(monotonic));
+    const qint64 endMs = RunEndMs(Clock::MonotonicMs());
+    const QDateTime end = WriteEnd(EndAt(endMs));
     SetTimerRunning(false);
-    Finish(end, monotonic);
+    Finish(end, endMs);
+}
+
+void TimingSession::SetUnconfirmedAwayFrom(std::optional<qint64> fromMs)
+{
+    if (fromMs && m_timerRunning)
+        fromMs = std::max(*fromMs, m_monotonicStart);
+    else if (fromMs)
+        fromMs.reset();
+    if (fromMs == m_awayFromMs)
+        return;
+    m_awayFromMs = fromMs;
+    emit UnconfirmedAwayChanged();
+}
+
+void TimingSession::RestartRunningTask()
+{
+    if (m_timerRunning)
+        Switch({ m_running.TaskCode, m_running.CategoryCode, m_running.TaskName });
+}
+
+qint64 TimingSession::RunEndMs(qint64 monotonic) const
+{
+    return m_awayFromMs ? std::min(*m_awayFromMs, monotonic) : monotonic;
 }
 
 void TimingSession::Begin(const TaskToTime& task)
@@ -57,9 +80,12 @@ void TimingSession::Begin(const TaskToTime& task)
 
 void TimingSession::Switch(const TaskToTime& task)
 {
-    // The next entry starts where this one ends: one measured moment for both.
+    // The next entry starts where this one ends, one measured moment for both, unless time away
+    // that nobody confirmed lies between them.
     const qint64 monotonic = Clock::MonotonicMs();
-    const QDateTime at = EndAt(monotonic);
+    const qint64 endMs = RunEndMs(monotonic);
+    const QDateTime at = EndAt(endMs);
+    const QDateTime nextStart = EndAt(monotonic);
     bool entryGone = false;
     SwitchedEntries written;
     try {
@@ -67,14 +93,14 @@ void TimingSession::Switch(const TaskToTime& task)
         if (!entryGone)
             written = m_store.SwitchTaskLog(m_running.TaskLogCode,
                 { m_running.StartTime, m_running.TaskCode, m_running.CategoryCode }, at, task.TaskCode,
-                task.CategoryCode);
+                task.CategoryCode, nextStart);
     } catch (const std::exception& error) {
         ReportStopFailure(error);
         throw;
     }
     if (entryGone) {
         // The entry went with its task: there is no end to write, only the next start.
-        Finish(at, monotonic);
+        Finish(at, endMs);
         try {
             Begin(task);
         } catch (...) {
@@ -83,7 +109,7 @@ void TimingSession::Switch(const TaskToTime& task)
         }
         return;
     }
-    Finish(written.end, monotonic);
+    Finish(written.end, endMs);
     Announce(task, written.newCode, written.start, monotonic);
 }
 
@@ -132,6 +158,7 @@ void TimingSession::Finish(const QDateTime& end, qint64 monotonicEnd)
 {
     qCDebug(lcTracking) << "stopped entry" << m_running.TaskLogCode << "at" << end;
     const TRunningTask stopped = m_running;
+    m_awayFromMs.reset();
     m_running = TRunningTask();
     m_running.StartTime = end;
     m_monotonicStart = monotonicEnd;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <optional>
 
 class TVelorinDataBase;
 
@@ -51,6 +52,21 @@ public:
     // had nobody set it since the start.
     QDateTime MeasuredNow() const;
 
+    // The reading of the monotonic clock at the running task's start (at the last stop while idle).
+    qint64 RunStartMs() const { return m_monotonicStart; }
+    // Where the wall clock stood at that reading of the monotonic clock, measured from the start.
+    QDateTime MomentAt(qint64 monotonicMs) const { return EndAt(monotonicMs); }
+
+    // Time away from this reading of the monotonic clock on has not been confirmed as work: until
+    // it is cleared (or the run ends), a stop or a switch ends the run there instead of now, so
+    // that ending the program or the session never counts it unasked. The running time shown
+    // goes on counting all the same.
+    void SetUnconfirmedAwayFrom(std::optional<qint64> fromMs);
+    std::optional<qint64> UnconfirmedAwayFrom() const { return m_awayFromMs; }
+    // Ends the run where its unconfirmed away time began and starts a new entry of the same task
+    // now, in one transaction; store failures as a switch.
+    void RestartRunningTask();
+
     // The tick: recomputes the running time from the clock and hands it to the listeners; the
     // next tick is armed a second after this one has been shown. It never writes to the store.
     void Tick();
@@ -63,10 +79,14 @@ signals:
     void Ticked(qint64 elapsedMs);
     // The end of the running task could not be stored; it is still timed.
     void StopFailed(const QString& reason);
+    void UnconfirmedAwayChanged();
 
 private:
     void Begin(const TaskToTime& task);
     void Switch(const TaskToTime& task);
+    // Where a run that ends at this reading of the monotonic clock is to end: before its
+    // unconfirmed away time.
+    qint64 RunEndMs(qint64 monotonic) const;
     void Announce(const TaskToTime& task, int entryCode, const QDateTime& start, qint64 monotonicStart);
     // The start plus the time measured up to that reading of the monotonic clock.
     QDateTime EndAt(qint64 monotonic) const;
@@ -80,5 +100,6 @@ private:
     TRunningTask m_running;
     qint64 m_monotonicStart = 0; // the monotonic clock's reading at m_running.StartTime
     bool m_timerRunning = false;
+    std::optional<qint64> m_awayFromMs;
     QTimer m_tick{ this }; // a child, found by its name
 };
