@@ -12,6 +12,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
   file appstream desktop-file-utils python3
   qt6-wayland weston lintian devscripts
+  python3-dbusmock
 )
 
 missing=()

@@ -6,6 +6,10 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
 
 // What logind tells of the user's session: the system going to sleep and coming back, and the
 // session being locked and unlocked (its Lock and Unlock signals, and its LockedHint). Without a
@@ -26,7 +30,20 @@ signals:
     // Emitted when the lock state changes, whichever of the signals or the hint told it.
     void LockChanged(bool locked);
 
+private slots:
+    void OnPrepareForSleep(bool starting);
+    void OnLock();
+    void OnUnlock();
+    void OnPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+
 private:
+    void FindSession();
+    std::optional<QStringList> SessionCandidates() const;
+    std::optional<QVariant> ReadProperty(const QString& path, const QString& interface, const QString& name) const;
+    std::optional<bool> ReadLockedHint(const QString& path) const;
+    void WatchSession();
+    void SetLocked(bool locked);
+
     QDBusConnection m_bus;
     QString m_sessionPath;
     bool m_locked = false;

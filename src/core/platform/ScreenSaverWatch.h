@@ -18,7 +18,13 @@ public:
 signals:
     void ActiveChanged(bool active);
 
+private slots:
+    void OnActiveChanged(bool active);
+
 private:
+    // Asks once at the start, at the first path that answers.
+    void ReadActive();
+
     QDBusConnection m_bus;
     bool m_active = false;
 };
