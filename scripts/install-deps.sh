@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
   qt6-translations-l10n dbus-daemon
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxcb1-dev libxcb-screensaver0-dev
   libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-nanum ccache clang-format
   file appstream desktop-file-utils python3
