@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -46,7 +47,8 @@ bool SignOfLifeFile::Write(const QString& path, const LastSignOfLife& record, QS
         + Line("TaskCode", QByteArray::number(record.TaskCode))
         + Line("CategoryCode", QByteArray::number(record.CategoryCode))
         + Line("TaskName", record.TaskName.toUtf8().toPercentEncoding()) + Line("StartTime", Instant(record.StartTime))
-        + Line("LastSeen", Instant(record.LastSeen));
+        + Line("LastSeen", Instant(record.LastSeen))
+        + (record.AwayFrom.isValid() ? Line("AwayFrom", Instant(record.AwayFrom)) : QByteArray());
     // Written beside and renamed over the record: a kill halfway leaves the old record whole. The
     // bytes reach the file only at the flush, where a full disk shows; a new file that did not
     // take them all is never renamed over the record.
@@ -93,6 +95,11 @@ std::optional<LastSignOfLife> SignOfLifeFile::Read(const QString& path)
     for (bool fieldOk : ok)
         if (!fieldOk)
             return std::nullopt;
+    // Written only while the user is away: a record without it, or with a damaged one, has none.
+    bool awayOk = false;
+    const QDateTime awayFrom = FromInstant(values.value("AwayFrom"), &awayOk);
+    if (awayOk && awayFrom >= record.StartTime && awayFrom <= record.LastSeen)
+        record.AwayFrom = awayFrom;
     return record;
 }
 
@@ -104,6 +111,11 @@ SignOfLife::SignOfLife(const TimingSession& timing, const QString& appPath, QObj
     connect(&timing, &TimingSession::Started, this, &SignOfLife::OnStarted);
     connect(&timing, &TimingSession::Ticked, this, &SignOfLife::OnTicked);
     connect(&timing, &TimingSession::Stopped, this, &SignOfLife::OnStopped);
+    // The moment the user went away is kept at once, not at the next write.
+    connect(&timing, &TimingSession::UnconfirmedAwayChanged, this, [this] {
+        if (m_active)
+            WriteNow();
+    });
 }
 
 void SignOfLife::OnStarted(const TRunningTask&)
@@ -138,8 +150,9 @@ void SignOfLife::WriteAt(const QDateTime& lastSeen)
         return;
     const TRunningTask& running = m_timing.RunningTask();
     m_lastWritten = lastSeen;
+    const std::optional<qint64> awayFrom = m_timing.UnconfirmedAwayFrom();
     const LastSignOfLife record{ running.TaskLogCode, running.TaskCode, running.CategoryCode, running.TaskName,
-        running.StartTime, m_lastWritten };
+        running.StartTime, m_lastWritten, awayFrom ? m_timing.MomentAt(*awayFrom) : QDateTime() };
     QString reason;
     if (SignOfLifeFile::Write(m_path, record, &reason)) {
         m_failing = false;
@@ -169,6 +182,12 @@ std::optional<LastSignOfLife> FindUnexpectedEnd(TVelorinDataBase& store, const Q
 void KeepTimeUntilLastSeen(TVelorinDataBase& store, const LastSignOfLife& record)
 {
     store.EndTaskLogAt(record.TaskLogCode, { record.StartTime, record.TaskCode, record.CategoryCode }, record.LastSeen);
+}
+
+void KeepTimeUntilAway(TVelorinDataBase& store, const LastSignOfLife& record)
+{
+    const QDateTime end = record.AwayFrom.isValid() ? std::max(record.AwayFrom, record.StartTime) : record.LastSeen;
+    store.EndTaskLogAt(record.TaskLogCode, { record.StartTime, record.TaskCode, record.CategoryCode }, end);
 }
 
 void ForgetUnexpectedEnd(const QString& appPath)

@@ -22,6 +22,8 @@ struct LastSignOfLife {
     QString TaskName;
     QDateTime StartTime;
     QDateTime LastSeen;
+    // Since when the user had been away, not yet asked about; invalid when they were not.
+    QDateTime AwayFrom;
 };
 
 namespace SignOfLifeFile {
@@ -76,5 +78,7 @@ private:
 std::optional<LastSignOfLife> FindUnexpectedEnd(TVelorinDataBase& store, const QString& appPath);
 // Yes: the entry ends at the last sign of life (never before its start), split at midnight.
 void KeepTimeUntilLastSeen(TVelorinDataBase& store, const LastSignOfLife& record);
+// The time away is left out: the entry ends where it began (never before its start).
+void KeepTimeUntilAway(TVelorinDataBase& store, const LastSignOfLife& record);
 // The question has been answered: the record is removed, so that it is asked once.
 void ForgetUnexpectedEnd(const QString& appPath);

@@ -4,12 +4,14 @@
 #include "ui/app/uMain.h"
 
 #include "VelorinConfig.h"
+#include "core/platform/IdleTime.h"
 #include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/SignOfLife.h"
+#include "ui/app/AwayTime.h"
 #include "ui/app/CrashRecordNotice.h"
 #include "ui/app/FirstPlacement.h"
 #include "ui/app/LazyOverview.h"
@@ -40,6 +42,15 @@
 namespace {
 
 const QString kTitle = QStringLiteral(VELORIN_VERSION_TEXT);
+
+// The desktop's idle time, read through whichever service it offers; empty when it offers none.
+IdleSource::Reader DesktopIdleTime()
+{
+    std::shared_ptr<IdleTimeReader> reader = FindIdleTimeReader(QGuiApplication::platformName());
+    if (!reader)
+        return {};
+    return [reader] { return reader->IdleMs(); };
+}
 
 } // namespace
 
@@ -72,6 +83,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
                                             header.panDurationTime, header.lblDurationTime },
         m_timing, m_context, this);
     connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
+    m_awayTime = new AwayTime(m_timing, m_context, DesktopIdleTime(), {}, this);
 
     PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
     ShareSplitterWidth(m_layout, std::max(width(), minimumSizeHint().width()));
@@ -152,9 +164,10 @@ void TfrmMain::showEvent(QShowEvent* event)
 
 void TfrmMain::FormShow()
 {
-    const bool ok = Guarded([this] {
+    std::optional<TaskToTime> resumed;
+    const bool ok = Guarded([this, &resumed] {
         BuildPanels();
-        AskAboutUnexpectedEnd(m_context);
+        resumed = AskAboutUnexpectedEnd(m_context);
         m_frmTaskList->RefreshAll();
         m_frmTaskLog->LoadTaskLog();
         m_windowMemory->RestoreParts();
@@ -164,6 +177,9 @@ void TfrmMain::FormShow()
         QCoreApplication::exit(1);
         return;
     }
+    m_awayTime->ApplySettings(m_setupInfo);
+    if (resumed)
+        Guarded([&] { m_timing.Start(*resumed); });
     // Only a program that started names itself in the autostart entry.
     SyncAutoStart(m_setupInfo, m_context.AppPath, SetupFilePath(m_context.Folders.SetupRoot));
     // Filling the panels read pages the running program does not need: they go back once the
@@ -252,7 +268,8 @@ bool TfrmMain::StopTimingForShutdown(bool canStay)
 void TfrmMain::mConfigClick()
 {
     TfrmConfig frmConfig(m_context, this);
-    frmConfig.exec();
+    if (frmConfig.exec() == QDialog::Accepted)
+        m_awayTime->ApplySettings(m_setupInfo);
 }
 
 void TfrmMain::mHelpClick()

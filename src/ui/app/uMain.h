@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class AwayTime;
 class RunningHeader;
 class SignOfLife;
 class TTranslationList;
@@ -37,6 +38,8 @@ public:
     TimingSession& Timing() { return m_timing; }
     // The task panel, for the tray menu and the stopwatch; null until the first show built it.
     TfrmTaskList* TaskListPanel() const { return m_frmTaskList; }
+    // The time away from the desktop and its question.
+    AwayTime& Away() { return *m_awayTime; }
 
     // False when the database could not be opened and the user gave up; the program then ends
     // with exit code 1 before the window is shown.
@@ -102,4 +105,5 @@ private:
     MainMenu m_menu;
     RunningHeader* m_runningHeader = nullptr;
     SignOfLife* m_signOfLife = nullptr;
+    AwayTime* m_awayTime = nullptr;
 };

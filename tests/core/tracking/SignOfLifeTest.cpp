@@ -36,7 +36,7 @@ struct FullableTemp {
 
 LastSignOfLife Record(const QDateTime& lastSeen)
 {
-    return { 7, 1, 1, QStringLiteral("Write"), At(2026, 12, 17, 9, 0), lastSeen };
+    return { 7, 1, 1, QStringLiteral("Write"), At(2026, 12, 17, 9, 0), lastSeen, {} };
 }
 
 QDateTime LastSeenIn(const QString& path)

@@ -693,7 +693,7 @@ void TimingTest::unexpectedEndAtTheNextStart()
             db.UpdateTaskLog(code, 1, 1, start, At(2026, 12, 17, 10));
         recordPath
             = SignOfLifeFile::PathIn(QFileInfo(db.Session().DatabasePath()).absolutePath() + QStringLiteral("/.."));
-        QVERIFY(SignOfLifeFile::Write(recordPath, { code, 1, 1, QStringLiteral("Write"), start, lastSeen }));
+        QVERIFY(SignOfLifeFile::Write(recordPath, { code, 1, 1, QStringLiteral("Write"), start, lastSeen, {} }));
     });
 
     if (answer == QMessageBox::NoButton) {
