@@ -124,6 +124,10 @@ TSetupInfo ReadSetup(const QString& iniPath)
     setup.AutoStart = ReadProfileInt(doc, kSection, QStringLiteral("AutoStart"), 1) != 0;
     setup.StopWatch = ReadProfileInt(doc, kSection, QStringLiteral("StopWatch"), 1) != 0;
     setup.AutoStartEntry = ReadProfileInt(doc, kSection, QStringLiteral("AutoStartEntry"), 0) != 0;
+    setup.AskAboutAway = ReadProfileInt(doc, kSection, QStringLiteral("AskAboutAway"), 1) != 0;
+    setup.AwayMinutes = std::clamp(ReadProfileInt(doc, kSection, QStringLiteral("AwayMinutes"), kDefaultAwayMinutes),
+        kMinAwayMinutes, kMaxAwayMinutes);
+    setup.SuspendLockAway = ReadProfileInt(doc, kSection, QStringLiteral("SuspendLockAway"), 1) != 0;
     return setup;
 }
 
@@ -154,7 +158,10 @@ void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
     UpdateSetupFile(iniPath,
         { { QStringLiteral("AutoStart"), Flag(setup.AutoStart) },
             { QStringLiteral("StopWatch"), Flag(setup.StopWatch) },
-            { QStringLiteral("AutoStartEntry"), Flag(setup.AutoStartEntry) } });
+            { QStringLiteral("AutoStartEntry"), Flag(setup.AutoStartEntry) },
+            { QStringLiteral("AskAboutAway"), Flag(setup.AskAboutAway) },
+            { QStringLiteral("AwayMinutes"), QString::number(setup.AwayMinutes) },
+            { QStringLiteral("SuspendLockAway"), Flag(setup.SuspendLockAway) } });
 }
 
 std::optional<QString> ReadSetupValue(const QString& iniPath, const QString& key)

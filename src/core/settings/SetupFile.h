@@ -9,7 +9,12 @@
 
 class IniDocument;
 
-// The two user settings, kept in AppPath/SETUP/setup.ini, section "Setup", and what the program
+// The bounds of TSetupInfo::AwayMinutes, and what a missing or unreadable value gives.
+constexpr int kMinAwayMinutes = 1;
+constexpr int kMaxAwayMinutes = 240;
+constexpr int kDefaultAwayMinutes = 10;
+
+// The user settings, kept in AppPath/SETUP/setup.ini, section "Setup", and what the program
 // remembers of the autostart entry.
 struct TSetupInfo {
     bool AutoStart = true; // start at logon, through the launcher's autostart entry
@@ -21,7 +26,7 @@ struct TSetupInfo {
     // whether time away of at least AwayMinutes (1 to 240) while a task was timed was work;
     // SuspendLockAway counts a sleep or a locked session as away, besides a lack of input.
     bool AskAboutAway = true;
-    int AwayMinutes = 10;
+    int AwayMinutes = kDefaultAwayMinutes;
     bool SuspendLockAway = true;
 
     bool operator==(const TSetupInfo&) const = default;
@@ -39,7 +44,9 @@ std::optional<int> LeadingProfileInt(QStringView text);
 // default.
 int ReadProfileInt(const IniDocument& doc, const QString& section, const QString& key, int defaultValue);
 
-// Reads the settings; a missing or unreadable file gives the defaults (both settings true).
+// Reads the settings; a missing or unreadable file, or a missing key, gives the defaults of
+// TSetupInfo. Each value is read as ReadProfileInt; an AwayMinutes outside its bounds gives the
+// nearer bound.
 TSetupInfo ReadSetup(const QString& iniPath);
 
 // At start-up: brings the autostart entry in line with setup.AutoStart, keeping a switch-off made in
@@ -54,8 +61,9 @@ void SyncAutoStart(TSetupInfo& setup, const QString& appPath, const QString& ini
 // there. Errors are ignored.
 void ApplyAutoStart(TSetupInfo& setup, const QString& appPath);
 
-// Writes AutoStart, StopWatch and AutoStartEntry ("1" or "0"), in this order, keeping every other
-// line of the file. Throws FileError, naming the file, when it cannot be written.
+// Writes AutoStart, StopWatch, AutoStartEntry, AskAboutAway ("1" or "0"), AwayMinutes (the number)
+// and SuspendLockAway ("1" or "0"), in this order, keeping every other line of the file. Throws
+// FileError, naming the file, when it cannot be written.
 void WriteSetup(const TSetupInfo& setup, const QString& iniPath);
 
 // One value of section "Setup"; nothing when the file or the key is missing.

@@ -7,15 +7,19 @@
 #include "core/platform/Autostart.h"
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
+#include "ui/settings/AwaySettingsBox.h"
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,7 @@ TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
     panTitle->setText(QStringLiteral("Preferences"));
     ckAutoStart = MakeCheckBox(this, "ckAutoStart", QStringLiteral("Run at Windows startup"));
     ckStopWatch = MakeCheckBox(this, "ckStopWatch", QStringLiteral("Show the stopwatch when the program is minimized"));
+    awaySettings = new AwaySettingsBox(context, this);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Apply"));
     btApply->setDefault(true);
     btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
@@ -53,11 +58,20 @@ TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
     fields->setSpacing(14);
     fields->addWidget(ckAutoStart);
     fields->addWidget(ckStopWatch);
+    fields->addSpacing(4);
+    fields->addWidget(awaySettings);
     StackDialog(this, panTitle, fields, btApply, btClose);
 
     FormCreate();
-    // Wider only when translated texts need it.
-    setFixedSize(QSize(366, 179).expandedTo(sizeHint()));
+    FitToContents();
+}
+
+void TfrmConfig::FitToContents()
+{
+    // Wider only when translated texts need it; as high as the wrapped note needs at that width.
+    const int width = std::max(366, sizeHint().width());
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+    setFixedSize(width, std::max(179, height));
 }
 
 void TfrmConfig::FormCreate()
@@ -89,6 +103,7 @@ void TfrmConfig::FormShow()
     // What the desktop will do at logon, also after a switch-off in its own settings.
     ckAutoStart->setChecked(Autostart::EntryState() == Autostart::State::On);
     ckStopWatch->setChecked(m_context.SetupInfo->StopWatch);
+    awaySettings->Load(*m_context.SetupInfo);
 }
 
 void TfrmConfig::btApplyClick()
@@ -96,6 +111,7 @@ void TfrmConfig::btApplyClick()
     TSetupInfo& setup = *m_context.SetupInfo;
     setup.AutoStart = ckAutoStart->isChecked();
     setup.StopWatch = ckStopWatch->isChecked();
+    awaySettings->Store(setup);
     ApplyAutoStart(setup, m_context.AppPath);
     if (Guarded([&] { WriteSetup(setup, SetupFilePath(m_context.Folders.SetupRoot)); }))
         accept();

@@ -29,6 +29,10 @@ private slots:
     void profileIntegers_data();
     void profileIntegers();
     void missingFileGivesDefaults();
+    void awaySettingsAreRead_data();
+    void awaySettingsAreRead();
+    void awaySettingsRoundTrip_data();
+    void awaySettingsRoundTrip();
     void writeKeepsEveryOtherLine();
     void writeIntoFreshFile();
     void writeFailureNamesTheFile();
@@ -93,6 +97,86 @@ void SetupFileTest::missingFileGivesDefaults()
     const TSetupInfo setup = ReadSetup(SetupFilePath(app.Path()));
     QVERIFY(setup.AutoStart);
     QVERIFY(setup.StopWatch);
+    QVERIFY(setup.AskAboutAway);
+    QCOMPARE(setup.AwayMinutes, 10);
+    QVERIFY(setup.SuspendLockAway);
+}
+
+// The away keys are read as the other flags; minutes out of bounds give the nearer bound, minutes
+// that are no number the default. An older file without them reads its own two keys as before.
+void SetupFileTest::awaySettingsAreRead_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("askAboutAway");
+    QTest::addColumn<int>("awayMinutes");
+    QTest::addColumn<bool>("suspendLockAway");
+
+    QTest::newRow("an older file: defaults") << QByteArray() << true << 10 << true;
+    QTest::newRow("all set") << QByteArray("AskAboutAway=0\nAwayMinutes=45\nSuspendLockAway=0\n") << false << 45
+                             << false;
+    QTest::newRow("lowest bound") << QByteArray("AwayMinutes=1\n") << true << 1 << true;
+    QTest::newRow("highest bound") << QByteArray("AwayMinutes=240\n") << true << 240 << true;
+    QTest::newRow("zero is the lowest bound") << QByteArray("AwayMinutes=0\n") << true << 1 << true;
+    QTest::newRow("negative is the lowest bound") << QByteArray("AwayMinutes=-30\n") << true << 1 << true;
+    QTest::newRow("above is the highest bound") << QByteArray("AwayMinutes=241\n") << true << 240 << true;
+    QTest::newRow("too long for an int") << QByteArray("AwayMinutes=99999999999999\n") << true << 240 << true;
+    QTest::newRow("hexadecimal") << QByteArray("AwayMinutes=0x1E\n") << true << 30 << true;
+    QTest::newRow("comment after the number") << QByteArray("AwayMinutes=15 ;min\n") << true << 15 << true;
+    QTest::newRow("a word is the default") << QByteArray("AwayMinutes=soon\n") << true << 10 << true;
+    QTest::newRow("empty is the default") << QByteArray("AwayMinutes=\n") << true << 10 << true;
+    QTest::newRow("a word for a flag is true")
+        << QByteArray("AskAboutAway=no\nSuspendLockAway=off\n") << true << 10 << true;
+    QTest::newRow("two for a flag is true") << QByteArray("AskAboutAway=2\n") << true << 10 << true;
+    QTest::newRow("in another section") << QByteArray("[Other]\nAskAboutAway=0\nAwayMinutes=5\n") << true << 10 << true;
+}
+
+void SetupFileTest::awaySettingsAreRead()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, askAboutAway);
+    QFETCH(int, awayMinutes);
+    QFETCH(bool, suspendLockAway);
+    TempAppFolder app;
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nAutoStart=0\nStopWatch=0\n" + lines);
+
+    const TSetupInfo setup = ReadSetup(SetupFilePath(app.Path()));
+    QCOMPARE(setup.AskAboutAway, askAboutAway);
+    QCOMPARE(setup.AwayMinutes, awayMinutes);
+    QCOMPARE(setup.SuspendLockAway, suspendLockAway);
+    QVERIFY(!setup.AutoStart);
+    QVERIFY(!setup.StopWatch);
+}
+
+void SetupFileTest::awaySettingsRoundTrip_data()
+{
+    QTest::addColumn<bool>("askAboutAway");
+    QTest::addColumn<int>("awayMinutes");
+    QTest::addColumn<bool>("suspendLockAway");
+    QTest::newRow("all off, lowest bound") << false << 1 << false;
+    QTest::newRow("asked, highest bound, no suspend") << true << 240 << false;
+    QTest::newRow("not asked, suspend counted") << false << 37 << true;
+}
+
+void SetupFileTest::awaySettingsRoundTrip()
+{
+    QFETCH(bool, askAboutAway);
+    QFETCH(int, awayMinutes);
+    QFETCH(bool, suspendLockAway);
+    TempAppFolder app;
+    const QString ini = SetupFilePath(app.Path());
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nExportFolder=/home/u\n[Window]\nLeft=10\n");
+    TSetupInfo setup;
+    setup.StopWatch = false;
+    setup.AskAboutAway = askAboutAway;
+    setup.AwayMinutes = awayMinutes;
+    setup.SuspendLockAway = suspendLockAway;
+
+    WriteSetup(setup, ini);
+    QVERIFY(ReadSetup(ini) == setup);
+    QCOMPARE(ReadSetupValue(ini, QStringLiteral("ExportFolder")), QStringLiteral("/home/u"));
+    QCOMPARE(IniDocument::FromText(*ReadTextFile(ini, QStringLiteral("windows-1252")))
+                 .Value(QStringLiteral("Window"), QStringLiteral("Left")),
+        QStringLiteral("10"));
 }
 
 void SetupFileTest::writeKeepsEveryOtherLine()
@@ -108,7 +192,8 @@ void SetupFileTest::writeKeepsEveryOtherLine()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
         QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
-                   "AutoStart=0\r\nAutoStartEntry=0\r\n\r\n[Last]\r\nX=1\r\n"));
+                   "AutoStart=0\r\nAutoStartEntry=0\r\nAskAboutAway=1\r\nAwayMinutes=10\r\n"
+                   "SuspendLockAway=1\r\n\r\n[Last]\r\nX=1\r\n"));
 }
 
 void SetupFileTest::writeIntoFreshFile()

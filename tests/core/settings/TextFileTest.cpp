@@ -75,7 +75,7 @@ private slots:
         TempAppFolder app;
         app.Write(kSetup, PaddedTo("[Setup]\nAutoStart=1\n", MaxTextFileBytes + 1));
         WriteSetup(TSetupInfo{ false, true }, SetupFilePath(app.Path()));
-        QVERIFY(QFileInfo(app.File(kSetup)).size() < 100);
+        QVERIFY(QFileInfo(app.File(kSetup)).size() < 1000);
         const TSetupInfo setup = ReadSetup(SetupFilePath(app.Path()));
         QCOMPARE(setup.AutoStart, false);
         QCOMPARE(setup.StopWatch, true);
@@ -113,8 +113,10 @@ private slots:
         WriteSetup(TSetupInfo{ true, false }, SetupFilePath(app.Path()));
         QFile file(app.File(kSetup));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(
-            file.readAll(), Utf16(u"; 설정\r\n[Setup]\r\nAutoStart=1\r\nStopWatch=0\r\nAutoStartEntry=0\r\n"_s, utf16));
+        QCOMPARE(file.readAll(),
+            Utf16(u"; 설정\r\n[Setup]\r\nAutoStart=1\r\nStopWatch=0\r\nAutoStartEntry=0\r\nAskAboutAway=1\r\n"
+                  u"AwayMinutes=10\r\nSuspendLockAway=1\r\n"_s,
+                utf16));
     }
 
     void utf16LanguageFileIsRead()

@@ -12,7 +12,9 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QWindow>
 
@@ -21,16 +23,25 @@
 
 namespace {
 
+// The language file the dialog reads, and what the desktop tells.
+struct Surroundings {
+    QString languageFile = QStringLiteral("LANGUAGE/ENU.txt");
+    bool idleTimeKnown = true;
+};
+
 // A preferences dialog over its own app folder, shown with the given settings.
 struct ShownConfig {
     // Shown with the autostart entry as the start-up leaves it, then changed by change before the show.
-    explicit ShownConfig(TSetupInfo setup = {}, const std::function<void()>& change = {})
-        : setupInfo(setup)
+    explicit ShownConfig(
+        TSetupInfo setup = {}, const std::function<void()>& change = {}, const Surroundings& around = {})
+        : translation(app.File(around.languageFile), QStringLiteral("windows-1252"))
+        , setupInfo(setup)
     {
         context.AppPath = app.Path();
         context.Folders = FoldersBeside(app.Path());
         context.Translation = &translation;
         context.SetupInfo = &setupInfo;
+        context.IdleTimeKnown = around.idleTimeKnown;
         Autostart::Apply(setup.AutoStart, app.Path());
         if (change)
             change();
@@ -38,6 +49,8 @@ struct ShownConfig {
         owned->show();
     }
     QCheckBox* Box(const char* name) { return dialog().findChild<QCheckBox*>(QLatin1String(name)); }
+    QSpinBox* Minutes() { return dialog().findChild<QSpinBox*>(QStringLiteral("edAwayMinutes")); }
+    QLabel* NoIdleTimeNote() { return dialog().findChild<QLabel*>(QStringLiteral("lblNoIdleTime")); }
     void Click(const char* name)
     {
         QTest::mouseClick(dialog().findChild<QPushButton*>(QLatin1String(name)), Qt::LeftButton);
@@ -45,7 +58,7 @@ struct ShownConfig {
     QString IniPath() const { return SetupFilePath(app.Path()); }
 
     TempAppFolder app;
-    TTranslationList translation{ app.File(QStringLiteral("LANGUAGE/ENU.txt")), QStringLiteral("windows-1252") };
+    TTranslationList translation;
     TSetupInfo setupInfo;
     AppContext context;
     std::unique_ptr<TfrmConfig> owned;
@@ -68,6 +81,14 @@ private slots:
     void failedWriteIsReportedAndKeepsTheDialogOpen();
     void showsWhatTheDesktopWillDo_data();
     void showsWhatTheDesktopWillDo();
+    void awaySectionShowsTheSettings_data();
+    void awaySectionShowsTheSettings();
+    void awaySectionIsApplied_data();
+    void awaySectionIsApplied();
+    void awayControlsFollowTheAskBox();
+    void awayMinutesStayInBounds();
+    void everyTextFits_data();
+    void everyTextFits();
 
 private:
     QTemporaryDir m_config;
@@ -138,6 +159,9 @@ void ConfigTest::leavingWithoutApplyChangesNothing()
     ShownConfig config({ true, true });
     config.Box("ckAutoStart")->setChecked(false);
     config.Box("ckStopWatch")->setChecked(false);
+    config.Box("ckAskAboutAway")->setChecked(false);
+    config.Minutes()->setValue(99);
+    config.Box("ckSuspendLockAway")->setChecked(false);
     if (how == QLatin1String("Cancel"))
         config.Click("btClose");
     else if (how == QLatin1String("Escape"))
@@ -146,8 +170,7 @@ void ConfigTest::leavingWithoutApplyChangesNothing()
         config.dialog().windowHandle()->close();
 
     QVERIFY(!config.dialog().isVisible());
-    QVERIFY(config.setupInfo.AutoStart);
-    QVERIFY(config.setupInfo.StopWatch);
+    QVERIFY(config.setupInfo == TSetupInfo{});
     QVERIFY(!QFile::exists(config.IniPath()));
 }
 
@@ -204,6 +227,135 @@ void ConfigTest::showsWhatTheDesktopWillDo()
     QCOMPARE(entry.readAll().contains("X-KDE-autostart-phase=2\n"), !switchOff.isEmpty());
     const TSetupInfo stored = ReadSetup(config.IniPath());
     QVERIFY(stored.AutoStart && stored.AutoStartEntry);
+}
+
+void ConfigTest::awaySectionShowsTheSettings_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("suspendLock");
+    QTest::newRow("the defaults") << true << 10 << true;
+    QTest::newRow("not asked, lowest bound") << false << 1 << true;
+    QTest::newRow("asked, highest bound, no suspend") << true << 240 << false;
+}
+
+// The stored values, not the dialog's built-in ones; the dependent controls off while not asking.
+void ConfigTest::awaySectionShowsTheSettings()
+{
+    QFETCH(bool, ask);
+    QFETCH(int, minutes);
+    QFETCH(bool, suspendLock);
+    TSetupInfo setup;
+    setup.AskAboutAway = ask;
+    setup.AwayMinutes = minutes;
+    setup.SuspendLockAway = suspendLock;
+    ShownConfig config(setup);
+    QVERIFY(config.Box("ckAskAboutAway") && config.Minutes() && config.Box("ckSuspendLockAway"));
+
+    QCOMPARE(config.Box("ckAskAboutAway")->isChecked(), ask);
+    QCOMPARE(config.Minutes()->value(), minutes);
+    QCOMPARE(config.Box("ckSuspendLockAway")->isChecked(), suspendLock);
+    QCOMPARE(config.Minutes()->isEnabled(), ask);
+    QCOMPARE(config.Box("ckSuspendLockAway")->isEnabled(), ask);
+}
+
+void ConfigTest::awaySectionIsApplied_data()
+{
+    awaySectionShowsTheSettings_data();
+}
+
+// Apply writes the three values beside the two older keys, which keep their values.
+void ConfigTest::awaySectionIsApplied()
+{
+    QFETCH(bool, ask);
+    QFETCH(int, minutes);
+    QFETCH(bool, suspendLock);
+    TSetupInfo before{ true, false };
+    before.AskAboutAway = !ask;
+    before.AwayMinutes = minutes == 10 ? 25 : 10;
+    before.SuspendLockAway = !suspendLock;
+    ShownConfig config(before);
+    config.Box("ckAskAboutAway")->setChecked(true); // the minutes take typed input only while asking
+    QTest::keyClick(config.Minutes(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(config.Minutes(), QString::number(minutes));
+    config.Box("ckSuspendLockAway")->setChecked(suspendLock);
+    config.Box("ckAskAboutAway")->setChecked(ask);
+    config.Click("btApply");
+
+    QCOMPARE(config.dialog().result(), int(QDialog::Accepted));
+    for (const TSetupInfo& setup : { config.setupInfo, ReadSetup(config.IniPath()) }) {
+        QCOMPARE(setup.AskAboutAway, ask);
+        QCOMPARE(setup.AwayMinutes, minutes);
+        QCOMPARE(setup.SuspendLockAway, suspendLock);
+        QVERIFY(setup.AutoStart && !setup.StopWatch);
+    }
+}
+
+void ConfigTest::awayControlsFollowTheAskBox()
+{
+    ShownConfig config;
+    QCheckBox* ask = config.Box("ckAskAboutAway");
+    for (const bool asking : { false, true, false }) {
+        QTest::mouseClick(ask, Qt::LeftButton, {}, QPoint(4, ask->height() / 2));
+        QCOMPARE(ask->isChecked(), asking);
+        QCOMPARE(config.Minutes()->isEnabled(), asking);
+        QCOMPARE(config.Box("ckSuspendLockAway")->isEnabled(), asking);
+    }
+}
+
+// Stepped or typed, the minutes never leave 1 to 240.
+void ConfigTest::awayMinutesStayInBounds()
+{
+    TSetupInfo setup;
+    setup.AwayMinutes = 239;
+    ShownConfig config(setup);
+    QSpinBox* minutes = config.Minutes();
+    QCOMPARE(minutes->minimum(), 1);
+    QCOMPARE(minutes->maximum(), 240);
+    for (int step = 0; step < 3; ++step)
+        QTest::keyClick(minutes, Qt::Key_Up);
+    QCOMPARE(minutes->value(), 240);
+    QTest::keyClick(minutes, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(minutes, QStringLiteral("999"));
+    QVERIFY2(minutes->value() <= 240, qPrintable(minutes->text()));
+    config.Click("btApply");
+    QCOMPARE(ReadSetup(config.IniPath()).AwayMinutes, minutes->value());
+}
+
+void ConfigTest::everyTextFits_data()
+{
+    QTest::addColumn<QString>("languageFile");
+    QTest::addColumn<bool>("idleTimeKnown");
+    QTest::newRow("English") << QStringLiteral("LANGUAGE/ENU.txt") << true;
+    QTest::newRow("English, no idle time") << QStringLiteral("LANGUAGE/ENU.txt") << false;
+    QTest::newRow("Korean, no idle time") << QStringLiteral("LANGUAGE/KOR.txt") << false;
+}
+
+// The note shows only where the desktop does not tell the idle time, and the fixed-size dialog
+// grows so that no text is cut, the wrapped note included.
+void ConfigTest::everyTextFits()
+{
+    QFETCH(QString, languageFile);
+    QFETCH(bool, idleTimeKnown);
+    ShownConfig config({}, {}, { languageFile, idleTimeKnown });
+    QCOMPARE(config.NoIdleTimeNote()->isVisible(), !idleTimeKnown);
+    QVERIFY(!config.Box("ckAskAboutAway")->text().isEmpty());
+
+    const QRect inside = config.dialog().rect();
+    const auto widgets = config.dialog().findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        const bool control = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)
+            || qobject_cast<QAbstractSpinBox*>(widget);
+        if (!control || widget->objectName().isEmpty() || !widget->isVisible())
+            continue;
+        const QString name = widget->objectName();
+        const QRect place(widget->mapTo(&config.dialog(), QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(place), qPrintable(name));
+        const bool wraps = widget->hasHeightForWidth();
+        const QSize needed = wraps ? QSize(widget->minimumSizeHint().width(), widget->heightForWidth(widget->width()))
+                                   : widget->minimumSizeHint();
+        QVERIFY2(widget->width() >= needed.width() && widget->height() >= needed.height(), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(ConfigTest)
