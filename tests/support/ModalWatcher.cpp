@@ -73,7 +73,12 @@ void ModalWatcher::OnBox(QMessageBox& box)
     }
     ++m_handled;
     const Answer answer = m_answers.takeFirst();
-    if (answer.key != 0)
+    if (!answer.buttonName.isEmpty()) {
+        if (auto* named = box.findChild<QAbstractButton*>(answer.buttonName))
+            named->click();
+        else
+            box.reject();
+    } else if (answer.key != 0)
         QTest::keyClick(&box, Qt::Key(answer.key));
     else if (QAbstractButton* button = box.button(answer.button))
         button->click();

@@ -34,9 +34,11 @@ public:
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         int key = 0;
+        QString buttonName; // a button of the box's own, by its objectName
     };
-    static Answer Click(QMessageBox::StandardButton button) { return { button, 0 }; }
-    static Answer Press(int key) { return { QMessageBox::NoButton, key }; }
+    static Answer Click(QMessageBox::StandardButton button) { return { button, 0, {} }; }
+    static Answer Press(int key) { return { QMessageBox::NoButton, key, {} }; }
+    static Answer ClickNamed(const QString& name) { return { QMessageBox::NoButton, 0, name }; }
     using Work = std::function<void(QDialog&)>;
 
     ModalWatcher();

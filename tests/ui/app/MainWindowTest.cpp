@@ -113,7 +113,7 @@ void MainWindowTest::closeQuestion()
     QFETCH(bool, closed);
     ShownMainWindow main;
     ModalWatcher boxes;
-    boxes.Expect({ QMessageBox::StandardButton(answerButton), answerKey });
+    boxes.Expect({ QMessageBox::StandardButton(answerButton), answerKey, {} });
 
     main.window.close();
 
