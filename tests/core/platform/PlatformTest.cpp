@@ -3,6 +3,7 @@
 
 #include "core/platform/AppFolders.h"
 #include "core/platform/Autostart.h"
+#include "core/platform/Clock.h"
 #include "core/platform/InstanceLock.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 class PlatformTest : public QObject {
@@ -18,6 +21,7 @@ class PlatformTest : public QObject {
 
 private slots:
     void initTestCase();
+    void asleepIsTheBootClockAheadOfTheMonotonic();
     void autostartEntryWrittenAndRemoved();
     void autostartQuotesTheLauncherPath();
     void autostartErrorsAreIgnored();
@@ -349,6 +353,25 @@ void PlatformTest::lockBesideTheDataRefusesASecond()
     QVERIFY(file.open(QIODevice::WriteOnly));
     InstanceLock nowhere = InstanceLock::InFolder(file.fileName() + u"/DATA"_s, u"Velorin"_s);
     QCOMPARE(nowhere.TryAcquire(), InstanceLock::Outcome::Unavailable);
+}
+
+// Nothing sleeps during the test: the reading matches the two clocks' gap read around it, to the
+// millisecond either way, and is never negative.
+void PlatformTest::asleepIsTheBootClockAheadOfTheMonotonic()
+{
+    const auto gapMs = [] {
+        timespec boot{};
+        timespec awake{};
+        clock_gettime(CLOCK_BOOTTIME, &boot);
+        clock_gettime(CLOCK_MONOTONIC, &awake);
+        return (qint64(boot.tv_sec) - awake.tv_sec) * 1000 + (qint64(boot.tv_nsec) - awake.tv_nsec) / 1'000'000;
+    };
+    const qint64 before = gapMs();
+    const qint64 asleep = Clock::AsleepMs();
+    const qint64 after = gapMs();
+    QVERIFY(asleep >= 0);
+    QVERIFY2(asleep >= std::min(before, after) - 1 && asleep <= std::max(before, after) + 1,
+        qPrintable(QStringLiteral("%1 %2 %3").arg(before).arg(asleep).arg(after)));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

@@ -51,6 +51,9 @@ class SignOfLifeTest : public QObject {
 private slots:
     void failedWriteLeavesTheRecordWhole();
     void failureIsToldOncePerSpell();
+    void awayTimeIsKeptAtOnce();
+    void awayFromIsReadOnlyWhenItFitsTheRun_data();
+    void awayFromIsReadOnlyWhenItFitsTheRun();
 };
 
 // The bytes reach the file only when it is flushed: a full disk refuses them there, and the new
@@ -124,4 +127,57 @@ void SignOfLifeTest::failureIsToldOncePerSpell()
 }
 
 QTEST_GUILESS_MAIN(SignOfLifeTest)
+// The moment the user went away reaches the record when it is known, not at the next write, and
+// leaves it with the answer.
+void SignOfLifeTest::awayTimeIsKeptAtOnce()
+{
+    FakeClock clock(At(2026, 12, 17, 9, 0));
+    StoreUnderTest store;
+    store.db().InsertCategory(QStringLiteral("Alpha"), QStringLiteral("clBlack"));
+    store.db().InsertTaskList(QStringLiteral("Write"), 1);
+    TimingSession timing(store.db());
+    SignOfLife signOfLife(timing, store.app().Path());
+    timing.Start({ 1, 1, QStringLiteral("Write") });
+    clock.Advance(10 * 60'000);
+    timing.Tick();
+    QVERIFY(!SignOfLifeFile::Read(signOfLife.Path())->AwayFrom.isValid());
+
+    timing.SetUnconfirmedAwayFrom(timing.RunStartMs() + 4 * 60'000);
+    QCOMPARE(SignOfLifeFile::Read(signOfLife.Path())->AwayFrom, At(2026, 12, 17, 9, 4));
+    timing.SetUnconfirmedAwayFrom(std::nullopt);
+    QVERIFY(!SignOfLifeFile::Read(signOfLife.Path())->AwayFrom.isValid());
+}
+
+void SignOfLifeTest::awayFromIsReadOnlyWhenItFitsTheRun_data()
+{
+    QTest::addColumn<QByteArray>("awayLine");
+    QTest::addColumn<QDateTime>("awayFrom");
+    const QDateTime within = At(2026, 12, 17, 9, 30);
+    QTest::newRow("within the run") << QByteArray("AwayFrom=") + QByteArray::number(within.toMSecsSinceEpoch())
+                                    << within;
+    QTest::newRow("none: a record from before away time") << QByteArray() << QDateTime();
+    QTest::newRow("damaged") << QByteArray("AwayFrom=12x") << QDateTime();
+    QTest::newRow("before the start") << QByteArray("AwayFrom=")
+            + QByteArray::number(At(2026, 12, 17, 8, 0).toMSecsSinceEpoch())
+                                      << QDateTime();
+    QTest::newRow("after the last sign of life")
+        << QByteArray("AwayFrom=") + QByteArray::number(At(2026, 12, 17, 11, 0).toMSecsSinceEpoch()) << QDateTime();
+}
+
+void SignOfLifeTest::awayFromIsReadOnlyWhenItFitsTheRun()
+{
+    QFETCH(QByteArray, awayLine);
+    QFETCH(QDateTime, awayFrom);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record"));
+    QVERIFY(SignOfLifeFile::Write(path, Record(At(2026, 12, 17, 10, 0))));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(awayLine + '\n');
+    file.close();
+    const std::optional<LastSignOfLife> record = SignOfLifeFile::Read(path);
+    QVERIFY(record);
+    QCOMPARE(record->AwayFrom, awayFrom);
+}
+
 #include "SignOfLifeTest.moc"
