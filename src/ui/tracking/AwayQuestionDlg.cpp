@@ -62,6 +62,7 @@ TfrmAwayQuestion::TfrmAwayQuestion(const AppContext& context, QWidget* parent)
     layout->setSpacing(Theme::Scaled(16));
     layout->addWidget(lblAwayText);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     // A stray Enter or Space lands on the dialog itself, which answers nothing.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -76,7 +77,6 @@ void TfrmAwayQuestion::SetQuestion(const AwayQuestion& question)
                              .arg(from, AwayMomentText(question.To, question, today), DurationText(question.LengthMs()),
                                  question.TaskName));
     btStopAt->setText(TextOr("MSG_AWAY_STOP_AT", QStringLiteral("&Stop at %1")).arg(from));
-    adjustSize();
 }
 
 void TfrmAwayQuestion::closeEvent(QCloseEvent* event)
