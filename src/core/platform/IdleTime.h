@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/platform/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QString>
 
@@ -23,4 +25,4 @@ public:
 // otherwise the desktop's idle service on the session bus (org.gnome.Mutter.IdleMonitor, then
 // org.freedesktop.ScreenSaver's GetSessionIdleTime). Nothing when none of them answers.
 std::unique_ptr<IdleTimeReader> FindIdleTimeReader(
-    const QString& platformName, const QDBusConnection& sessionBus = QDBusConnection::sessionBus());
+    const QString& platformName, const QDBusConnection& sessionBus = RunningSessionBus());

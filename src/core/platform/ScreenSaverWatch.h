@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/platform/SessionBus.h"
+
 #include <QDBusConnection>
 #include <QObject>
 
@@ -11,7 +13,7 @@
 class ScreenSaverWatch : public QObject {
     Q_OBJECT
 public:
-    explicit ScreenSaverWatch(const QDBusConnection& bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
+    explicit ScreenSaverWatch(const QDBusConnection& bus = RunningSessionBus(), QObject* parent = nullptr);
 
     bool Active() const { return m_active; }
 

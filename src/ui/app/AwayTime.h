@@ -7,6 +7,7 @@
 #include "core/away/IdleSource.h"
 #include "core/away/SuspendSource.h"
 #include "core/away/SwitchSource.h"
+#include "core/platform/SessionBus.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -29,7 +30,7 @@ class AwayTime : public QObject {
 public:
     struct Buses {
         QDBusConnection system = QDBusConnection::systemBus();
-        QDBusConnection session = QDBusConnection::sessionBus();
+        QDBusConnection session = RunningSessionBus();
     };
 
     AwayTime(TimingSession& timing, AppContext& context, IdleSource::Reader idleReader, const Buses& buses,

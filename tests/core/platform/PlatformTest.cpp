@@ -5,6 +5,7 @@
 #include "core/platform/Autostart.h"
 #include "core/platform/Clock.h"
 #include "core/platform/InstanceLock.h"
+#include "core/platform/SessionBus.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ class PlatformTest : public QObject {
 private slots:
     void initTestCase();
     void asleepIsTheBootClockAheadOfTheMonotonic();
+    void noSessionBusIsStartedWhereNoneRuns();
     void autostartEntryWrittenAndRemoved();
     void autostartQuotesTheLauncherPath();
     void autostartErrorsAreIgnored();
@@ -372,6 +374,23 @@ void PlatformTest::asleepIsTheBootClockAheadOfTheMonotonic()
     QVERIFY(asleep >= 0);
     QVERIFY2(asleep >= std::min(before, after) - 1 && asleep <= std::max(before, after) + 1,
         qPrintable(QStringLiteral("%1 %2 %3").arg(before).arg(asleep).arg(after)));
+}
+
+// Without an address and without a socket in the runtime folder, the session bus is not asked for:
+// libdbus would start a daemon of its own.
+void PlatformTest::noSessionBusIsStartedWhereNoneRuns()
+{
+    QTemporaryDir runtime;
+    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const bool connected = RunningSessionBus().isConnected();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir);
+    if (address.isEmpty())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY(!connected);
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)
