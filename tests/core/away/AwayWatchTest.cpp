@@ -101,6 +101,8 @@ private slots:
     void eachAnswerStoresItsRows();
     void overlappingLockAndIdleAreOneSpan();
     void suspendAcrossMidnight();
+    void answeredAfterTheNextMidnight_data();
+    void answeredAfterTheNextMidnight();
     void awayAgainWidensTheOpenQuestion();
     void aStopOrSwitchWhileAskingLeavesTheAwayTimeOut_data();
     void aStopOrSwitchWhileAskingLeavesTheAwayTimeOut();
@@ -230,6 +232,40 @@ void AwayWatchTest::suspendAcrossMidnight()
     QCOMPARE(a.Entries(),
         (QStringList{ Entry(1, At(2026, 12, 17, 23, 0), At(2026, 12, 17, 23, 59, 59, 999)),
             Entry(1, At(2026, 12, 18), At(2026, 12, 18, 0, 30)) }));
+}
+
+void AwayWatchTest::answeredAfterTheNextMidnight_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("continue without it: the new entry is the new day's")
+        << false
+        << QStringList{ Entry(1, At(2026, 12, 17, 22, 0), At(2026, 12, 17, 23, 30)),
+               Entry(1, At(2026, 12, 18, 0, 10), At(2026, 12, 18, 0, 20)) };
+    QTest::newRow("keep: the stop splits the kept run at midnight")
+        << true
+        << QStringList{ Entry(1, At(2026, 12, 17, 22, 0), At(2026, 12, 17, 23, 59, 59, 999)),
+               Entry(1, At(2026, 12, 18), At(2026, 12, 18, 0, 20)) };
+}
+
+// Away from 23:30 to 23:50; the answer comes at 00:10, the stop at 00:20.
+void AwayWatchTest::answeredAfterTheNextMidnight()
+{
+    QFETCH(bool, keep);
+    QFETCH(QStringList, entries);
+    Away a(At(2026, 12, 17, 22, 0));
+    a.timing.Start(kWrite);
+    a.WorkUntil(At(2026, 12, 17, 23, 30));
+    a.PassUntil(At(2026, 12, 17, 23, 50));
+    a.TypeAndTick();
+    a.WorkUntil(At(2026, 12, 18, 0, 10));
+    if (keep)
+        a.watch.Keep();
+    else
+        a.watch.ContinueWithoutAway();
+    a.WorkUntil(At(2026, 12, 18, 0, 20));
+    a.timing.Stop();
+    QCOMPARE(a.Entries(), entries);
 }
 
 // Away again before answering: one question, widened, not a second one.

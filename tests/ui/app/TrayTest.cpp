@@ -3,6 +3,9 @@
 
 #include "ui/app/TDM.h"
 
+#include "core/away/SwitchSource.h"
+#include "ui/app/AwayTime.h"
+
 #include "core/settings/SetupFile.h"
 #include "support/ModalWatcher.h"
 #include "support/TimingWindow.h"
@@ -108,6 +111,7 @@ private slots:
     void iconAnimatesWhileTheWindowIsHidden();
     void exitStoresTheRunningEnd();
     void preferencesAndAboutOpenTheirDialogs();
+    void tooltipSaysSinceWhenTheUserIsAway();
 
 private:
     QTemporaryDir m_config;
@@ -396,6 +400,21 @@ void TrayTest::preferencesAndAboutOpenTheirDialogs()
     });
     f.w.Main().About1Click();
     QCOMPARE(seen, QStringLiteral("frmAbout"));
+}
+
+// A locked session while a task is timed: the tooltip adds since when, until the unlock.
+void TrayTest::tooltipSaysSinceWhenTheUserIsAway()
+{
+    TrayFixture f;
+    SwitchSource lock;
+    f.w.Main().Away().Watch().AddSource(lock, AwayWatch::Kind::SuspendOrLock);
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.w.Tick(4 * 60'000);
+    lock.SetAway(true);
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\naway since 09:04"));
+    f.w.Tick(60'000);
+    lock.SetAway(false);
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin"));
 }
 
 QTEST_MAIN(TrayTest)
