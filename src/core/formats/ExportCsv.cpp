@@ -187,7 +187,13 @@ QByteArray ExportCsvBytes(
         timeText.Append(text, row.end);
         text.append("\",\"");
         AppendDuration(text, row.durationMs);
-        text.append("\",").append(nameField(row.categoryName)).append("\r\n");
+        text.append("\",").append(nameField(row.categoryName)).append(',');
+        // Most entries have no note, and the others mostly each their own: nothing to share.
+        if (row.note.isEmpty())
+            text.append("\"\"");
+        else
+            text.append(CsvField(FormulaSafe(row.note)).toLocal8Bit());
+        text.append("\r\n");
     }
     return text;
 }

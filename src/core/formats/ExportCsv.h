@@ -17,10 +17,10 @@ enum class ExportTimeForm { Iso, Locale };
 ExportTimeForm ExportTimeFormFor(const QString& languageCode);
 
 // The text of the CSV export: the header line (the given texts joined by ",", not quoted), then
-// one line per row with its five fields in double quotes and a quote inside a field doubled, every
+// one line per row with its six fields (the note last) in double quotes and a quote inside a field doubled, every
 // line ending in CR LF. Bytes in the system's 8-bit encoding, without a byte-order mark.
 //
-// A name that begins with "=", "+", "-" or "@" would be read as a formula by a spreadsheet (a task
+// A name or note that begins with "=", "+", "-" or "@" would be read as a formula by a spreadsheet (a task
 // called "-review" turns into #NAME?); such a field gets a leading apostrophe so that it stays text.
 QByteArray ExportCsvBytes(
     const QVector<ExportRow>& rows, const QStringList& header, ExportTimeForm form, const QLocale& locale = QLocale());

@@ -19,6 +19,7 @@ constexpr int kLargest = 100000; // pixels; anything beyond comes from a damaged
 
 const QString kWindow = QStringLiteral("Window/");
 const QString kSizes = QStringLiteral("Sizes/");
+const QString kHidden = QStringLiteral("Hidden/");
 
 std::optional<int> ReadInt(const QSettings& file, const QString& key, int lowest)
 {
@@ -89,12 +90,14 @@ WindowState ReadWindowState(const QString& path)
     if (file.status() != QSettings::NoError)
         return state;
     ReadGeometry(file, state);
-    const QString prefix = kSizes;
     for (const QString& key : file.allKeys()) {
-        if (!key.startsWith(prefix))
-            continue;
-        if (const auto sizes = ReadSizes(file, key))
-            state.sizes.insert(key.mid(prefix.size()), *sizes);
+        if (key.startsWith(kSizes)) {
+            if (const auto sizes = ReadSizes(file, key))
+                state.sizes.insert(key.mid(kSizes.size()), *sizes);
+        } else if (key.startsWith(kHidden)) {
+            if (const auto columns = ReadSizes(file, key))
+                state.hiddenColumns.insert(key.mid(kHidden.size()), *columns);
+        }
     }
     return state;
 }
@@ -116,6 +119,10 @@ bool WriteWindowState(const WindowState& state, const QString& path)
     }
     for (auto it = state.sizes.cbegin(); it != state.sizes.cend(); ++it)
         file.setValue(kSizes + it.key(), SizeTexts(it.value()));
+    // A grid with every column shown writes nothing: an empty list does not read back.
+    for (auto it = state.hiddenColumns.cbegin(); it != state.hiddenColumns.cend(); ++it)
+        if (!it.value().isEmpty())
+            file.setValue(kHidden + it.key(), SizeTexts(it.value()));
     file.sync();
     return file.status() == QSettings::NoError;
 }

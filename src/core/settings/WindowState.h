@@ -18,6 +18,8 @@ struct WindowState {
     bool maximized = false;
     // Splitter sizes and column widths, by the objectName of their widget.
     QMap<QString, QList<int>> sizes;
+    // The columns the user hid, by the objectName of their grid.
+    QMap<QString, QList<int>> hiddenColumns;
 };
 
 // The state file, in the settings file's folder.

@@ -10,6 +10,8 @@
 namespace NameRule {
 
 constexpr int MaxCharacters = 255;
+// A time entry's note keeps to the same rule, with more room.
+constexpr int MaxNoteCharacters = 500;
 
 // Tabs and line breaks (a CR LF pair counts as one) become blanks; NUL, the other control
 // characters and halves of broken surrogate pairs are removed. Everything else stays as typed,

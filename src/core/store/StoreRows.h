@@ -31,6 +31,7 @@ struct TaskLogRow {
     int categoryCode = 0;
     QDateTime start;
     QDateTime end;
+    QString note{}; // empty for none ({}: an initializer list may leave it out)
 };
 
 // What a switch wrote: the end of the entry that was timed, and the new entry with its start.
@@ -67,6 +68,7 @@ struct ExportRow {
     WallClock end;
     qint64 durationMs = 0;
     QString categoryName;
+    QString note{}; // empty for none ({}: an initializer list may leave it out)
 };
 
 // What the store needs to know of the entry being timed when it ends it.

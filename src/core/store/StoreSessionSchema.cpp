@@ -62,6 +62,8 @@ const Table kTaskLog{ "TaskLog.DAT",
         // from them, so that daylight saving changes none.
         { "StartInstant", "INTEGER", true },
         { "EndInstant", "INTEGER", true },
+        // What the user noted on the entry, one line; NULL for none.
+        { "Note", "TEXT", true },
     } };
 
 QString CreateStatement(const Table& table)
@@ -221,6 +223,10 @@ const std::pair<const char*, const char*> kIndexes[] = {
     { "TaskLog.DAT.NoInstants",
         "CREATE INDEX \"TaskLog.DAT.NoInstants\" ON \"TaskLog.DAT\" (Code) "
         "WHERE StartInstant IS NULL OR EndInstant IS NULL" },
+    // Holds only the entries with a note, in the export's order: few entries have one, and the
+    // export reads them beside the covering index rather than every table row.
+    { "TaskLog.DAT.Notes",
+        "CREATE INDEX \"TaskLog.DAT.Notes\" ON \"TaskLog.DAT\" (StartTime, Code, Note) WHERE Note <> ''" },
 };
 // The indexes of earlier versions are the first columns of the covering ones.
 const char* const kObsolete[] = { "TaskLog.DAT.StartTime", "TaskLog.DAT.TaskCode" };

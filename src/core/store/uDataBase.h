@@ -55,13 +55,19 @@ public:
     void DeleteTaskList(int code);
 
     // Time entries. A span that crosses midnight is stored as one row per day (see SplitAtMidnight),
-    // all rows of one call in one transaction.
+    // all rows of one call in one transaction, each piece with the entry's note. A note is stored
+    // as one line without the blanks around it (see NameRule), an empty one as none; a note longer
+    // than MaxNoteLength characters is refused with a StoreError.
+    static constexpr int MaxNoteLength = NameRule::MaxNoteCharacters;
     // Returns the code of the row written last: the last day's piece.
-    int InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    int InsertTaskLog(
+        int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end, const QString& note = QString());
     // The entry of a task that starts being timed at `at`, its end equal to its start; its code.
     int StartTaskLog(int taskCode, int categoryCode, const QDateTime& at);
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
-    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    // Without a note the entry keeps the one it has; an empty note removes it.
+    void UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end,
+        const std::optional<QString>& note = std::nullopt);
     // Ends the entry being timed at the given moment (the timing session's start plus the time it
     // measured), or at its start when that is earlier; returns that end. A run past midnight ends
     // each day's row at the day's last moment, and the returned end is the last piece's.
@@ -101,11 +107,16 @@ private:
     void WriteCategorySortOrder(int categoryCode, int sortOrder);
     void WriteTaskListSortOrder(int taskCode, int sortOrder);
     QString TextOfCode(const QString& sql, int code);
-    int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span);
+    int InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span, const QString& note = QString());
     // The rows of an entry, split at midnight, inside the caller's transaction; the last row's code.
-    int InsertTaskLogPieces(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end);
+    int InsertTaskLogPieces(
+        int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end, const QString& note = QString());
     QDateTime WriteTaskLogEnd(int code, const RunningEntry& running, const QDateTime& at);
-    void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span);
+    void UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span, const QString& note);
+    // The entry's note as stored; empty for none.
+    QString TaskLogNote(int code);
+    // The notes of the entries that start within the day span, by entry code.
+    QHash<int, QString> TaskLogNotes(const QDate& firstDay, const QDate& lastDay);
     void SetTaskLogSpan(int code, const TimeSpan& span);
     QVector<CategoryRow> ReadCategories(const QString& sql);
     QVector<TaskRow> ReadTasks(QSqlQuery& query);

@@ -113,7 +113,7 @@ QVector<TaskRow> TVelorinDataBase::TasksOfCategory(int categoryCode)
 QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime, "
-                                               "StartInstant, EndInstant "
+                                               "StartInstant, EndInstant, Note "
                                                "From \"TaskLog.DAT\" Where StartTime>=:StartTime "
                                                "Order By StartTime Desc, Code Desc"));
     query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
@@ -121,10 +121,24 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
     QVector<TaskLogRow> rows;
     while (QueryExec::Next(query))
         rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::StoredMoment(query.value(5), query.value(3)),
-            DbTime::StoredMoment(query.value(6), query.value(4)) });
+            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)),
+            query.value(7).toString() });
     query.finish();
     return rows;
+}
+
+QHash<int, QString> TVelorinDataBase::TaskLogNotes(const QDate& firstDay, const QDate& lastDay)
+{
+    // Read from the index of the entries with a note alone.
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, Note From \"TaskLog.DAT\" "
+                                               "Where Note <> '' And StartTime Between :StartTime1 And :StartTime2"));
+    BindDaySpan(query, firstDay, lastDay);
+    QueryExec::Run(query);
+    QHash<int, QString> notes;
+    while (QueryExec::Next(query))
+        notes.insert(query.value(0).toInt(), query.value(1).toString());
+    query.finish();
+    return notes;
 }
 
 QVector<TaskTotal> TVelorinDataBase::TaskTotals(const QDate& firstDay, const QDate& lastDay)
@@ -185,8 +199,9 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
         = NamesByCode(Connection(), QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
     const QHash<int, QString> projectNames
         = NamesByCode(Connection(), QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
+    const QHash<int, QString> notes = TaskLogNotes(firstDay, lastDay);
     QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime, "
-                                               "StartInstant, EndInstant From \"TaskLog.DAT\" "
+                                               "StartInstant, EndInstant, Code From \"TaskLog.DAT\" "
                                                "Where StartTime Between :StartTime1 And :StartTime2 "
                                                "Order By StartTime Asc, Code Asc"));
     BindDaySpan(query, firstDay, lastDay);
@@ -203,7 +218,8 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
         const qint64 durationMs = startInstant.isNull() || endInstant.isNull()
             ? WallClockMsTo(start, end)
             : std::max<qint64>(0, endInstant.toLongLong() - startInstant.toLongLong());
-        rows.append({ *task, start, end, durationMs, *project });
+        const QString note = notes.isEmpty() ? QString() : notes.value(query.value(6).toInt());
+        rows.append({ *task, start, end, durationMs, *project, note });
     }
     query.finish();
     return rows;

@@ -3,7 +3,9 @@
 
 #include "core/store/DbTime.h"
 #include "core/store/MidnightSplit.h"
+#include "core/store/NameRule.h"
 #include "core/store/QueryExec.h"
+#include "core/store/StoreError.h"
 #include "core/store/Transaction.h"
 #include "core/store/uDataBase.h"
 
@@ -30,29 +32,48 @@ void BindSpan(QSqlQuery& query, const TimeSpan& span)
     query.bindValue(QStringLiteral(":EndInstant"), std::max(DbTime::Instant(span.end), startInstant));
 }
 
+// A note as stored: one line without the blanks around it, NULL for none. Refused rather than cut
+// when it is too long, as names are.
+QString StoredNote(const QString& note)
+{
+    const QString line = NameRule::SingleLine(note).trimmed();
+    if (NameRule::CharacterCount(line) > TVelorinDataBase::MaxNoteLength)
+        throw StoreError(
+            QStringLiteral("The note is too long (max %1 characters)").arg(TVelorinDataBase::MaxNoteLength));
+    return line;
+}
+
+void BindNote(QSqlQuery& query, const QString& storedNote)
+{
+    query.bindValue(QStringLiteral(":Note"), storedNote.isEmpty() ? QVariant() : QVariant(storedNote));
+}
+
 } // namespace
 
-int TVelorinDataBase::InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span)
+int TVelorinDataBase::InsertTaskLogRow(int taskCode, int categoryCode, const TimeSpan& span, const QString& note)
 {
-    QSqlQuery& query = Prepared(
-        QStringLiteral("Insert Into \"TaskLog.DAT\" (TaskCode,CategoryCode,StartTime,EndTime,StartInstant,EndInstant) "
-                       "Values(:TaskCode,:CategoryCode,:StartTime,:EndTime,:StartInstant,:EndInstant)"));
+    QSqlQuery& query = Prepared(QStringLiteral(
+        "Insert Into \"TaskLog.DAT\" (TaskCode,CategoryCode,StartTime,EndTime,StartInstant,EndInstant,Note) "
+        "Values(:TaskCode,:CategoryCode,:StartTime,:EndTime,:StartInstant,:EndInstant,:Note)"));
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     BindSpan(query, span);
+    BindNote(query, note);
     QueryExec::Run(query);
     return query.lastInsertId().toInt();
 }
 
-void TVelorinDataBase::UpdateTaskLogRow(int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span)
+void TVelorinDataBase::UpdateTaskLogRow(
+    int taskLogCode, int taskCode, int categoryCode, const TimeSpan& span, const QString& note)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Update \"TaskLog.DAT\" Set TaskCode=:TaskCode, "
                                                "CategoryCode=:CategoryCode, StartTime=:StartTime, EndTime=:EndTime, "
-                                               "StartInstant=:StartInstant, EndInstant=:EndInstant "
+                                               "StartInstant=:StartInstant, EndInstant=:EndInstant, Note=:Note "
                                                "Where Code=:TaskLogCode"));
     query.bindValue(QStringLiteral(":TaskCode"), taskCode);
     query.bindValue(QStringLiteral(":CategoryCode"), categoryCode);
     BindSpan(query, span);
+    BindNote(query, note);
     query.bindValue(QStringLiteral(":TaskLogCode"), taskLogCode);
     QueryExec::Run(query);
 }
@@ -66,18 +87,26 @@ void TVelorinDataBase::SetTaskLogSpan(int code, const TimeSpan& span)
     QueryExec::Run(query);
 }
 
-int TVelorinDataBase::InsertTaskLogPieces(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+int TVelorinDataBase::InsertTaskLogPieces(
+    int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end, const QString& note)
 {
     int lastCode = 0;
     for (const TimeSpan& piece : SplitAtMidnight(start, end))
-        lastCode = InsertTaskLogRow(taskCode, categoryCode, piece);
+        lastCode = InsertTaskLogRow(taskCode, categoryCode, piece, note);
     return lastCode;
 }
 
-int TVelorinDataBase::InsertTaskLog(int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+QString TVelorinDataBase::TaskLogNote(int code)
 {
+    return TextOfCode(QStringLiteral("Select Note From \"TaskLog.DAT\" Where Code=:Code"), code);
+}
+
+int TVelorinDataBase::InsertTaskLog(
+    int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end, const QString& note)
+{
+    const QString storedNote = StoredNote(note);
     Transaction transaction(Connection());
-    const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end);
+    const int lastCode = InsertTaskLogPieces(taskCode, categoryCode, start, end, storedNote);
     transaction.Commit();
     m_changes.NotifyEntries();
     return lastCode;
@@ -88,15 +117,17 @@ int TVelorinDataBase::StartTaskLog(int taskCode, int categoryCode, const QDateTi
     return InsertTaskLogRow(taskCode, categoryCode, { at, at });
 }
 
-void TVelorinDataBase::UpdateTaskLog(
-    int taskLogCode, int taskCode, int categoryCode, const QDateTime& start, const QDateTime& end)
+void TVelorinDataBase::UpdateTaskLog(int taskLogCode, int taskCode, int categoryCode, const QDateTime& start,
+    const QDateTime& end, const std::optional<QString>& note)
 {
     // The edited row keeps its code and becomes the last day's piece; earlier days get new rows.
     const QVector<TimeSpan> pieces = SplitAtMidnight(start, end);
+    const QString givenNote = note ? StoredNote(*note) : QString();
     Transaction transaction(Connection());
+    const QString storedNote = note ? givenNote : TaskLogNote(taskLogCode);
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
-        InsertTaskLogRow(taskCode, categoryCode, pieces[i]);
-    UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last());
+        InsertTaskLogRow(taskCode, categoryCode, pieces[i], storedNote);
+    UpdateTaskLogRow(taskLogCode, taskCode, categoryCode, pieces.last(), storedNote);
     transaction.Commit();
     m_changes.NotifyEntries();
 }
@@ -106,10 +137,11 @@ QDateTime TVelorinDataBase::WriteTaskLogEnd(int code, const RunningEntry& runnin
     // Never an end before the start: an old record of the last sign of life may hold one.
     const QDateTime end = std::max(at, running.startTime);
     const QVector<TimeSpan> pieces = SplitAtMidnight(running.startTime, end);
-    // The running row becomes the first piece.
+    // The running row becomes the first piece; the later days' pieces carry its note.
     SetTaskLogSpan(code, pieces.first());
+    const QString note = pieces.size() > 1 ? TaskLogNote(code) : QString();
     for (qsizetype i = 1; i < pieces.size(); ++i)
-        InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i]);
+        InsertTaskLogRow(running.taskCode, running.categoryCode, pieces[i], note);
     return end;
 }
 
@@ -154,15 +186,15 @@ std::optional<TaskLogRow> TVelorinDataBase::FindRunningEntry(int taskLogCode)
 {
     QSqlQuery& query = Prepared(
         QStringLiteral("Select Log.Code, Log.TaskCode, Log.CategoryCode, Log.StartTime, Log.EndTime, "
-                       "Log.StartInstant, Log.EndInstant From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
+                       "Log.StartInstant, Log.EndInstant, Log.Note From \"TaskLog.DAT\" Log Join \"TaskList.DAT\" Task "
                        "On Task.Code=Log.TaskCode Where Log.Code=:Code"));
     query.bindValue(QStringLiteral(":Code"), taskLogCode);
     QueryExec::Run(query);
     std::optional<TaskLogRow> row;
     if (QueryExec::Next(query))
         row = TaskLogRow{ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::StoredMoment(query.value(5), query.value(3)),
-            DbTime::StoredMoment(query.value(6), query.value(4)) };
+            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)),
+            query.value(7).toString() };
     query.finish();
     return row;
 }

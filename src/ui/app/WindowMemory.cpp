@@ -4,6 +4,7 @@
 #include "ui/app/WindowMemory.h"
 
 #include "core/settings/WindowState.h"
+#include "ui/grid/Grid.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -42,15 +43,33 @@ QList<int> ColumnWidths(const QHeaderView& header)
 }
 
 // Only the columns the user can drag: a hidden column stays hidden, a stretch column takes the rest.
+// Columns added since the widths were kept (they come last) keep their own.
 void RestoreColumnWidths(QHeaderView& header, const QList<int>& widths)
 {
-    if (widths.size() != header.count())
+    if (widths.size() > header.count())
         return;
-    for (int col = 0; col < header.count(); ++col) {
+    for (int col = 0; col < widths.size(); ++col) {
         const bool draggable = header.sectionResizeMode(col) == QHeaderView::Interactive;
         if (draggable && !header.isSectionHidden(col) && widths[col] > 0)
             header.resizeSection(col, widths[col]);
     }
+}
+
+QList<int> HiddenColumns(const Grid& grid)
+{
+    QList<int> hidden;
+    for (int col : grid.HideableColumns())
+        if (grid.isColumnHidden(col))
+            hidden.append(col);
+    return hidden;
+}
+
+// Only columns the grid lets the user hide.
+void RestoreHiddenColumns(Grid& grid, const QList<int>& hidden)
+{
+    for (int col : grid.HideableColumns())
+        if (hidden.contains(col))
+            grid.SetColumnShown(col, false);
 }
 
 bool ValidSplitterSizes(const QSplitter& splitter, const QList<int>& sizes)
@@ -97,8 +116,10 @@ void WindowMemory::ApplyParts()
             splitter->setSizes(sizes);
     }
     for (const QString& name : kColumnGrids) {
-        if (auto* grid = m_window.findChild<QTableView*>(name))
+        if (auto* grid = m_window.findChild<Grid*>(name)) {
+            RestoreHiddenColumns(*grid, state.hiddenColumns.value(name));
             RestoreColumnWidths(*grid->horizontalHeader(), state.sizes.value(name));
+        }
     }
 }
 
@@ -120,8 +141,10 @@ void WindowMemory::Save() const
             state.sizes.insert(name, splitter->sizes());
     }
     for (const QString& name : kColumnGrids) {
-        if (const auto* grid = m_window.findChild<QTableView*>(name))
+        if (const auto* grid = m_window.findChild<Grid*>(name)) {
             state.sizes.insert(name, ColumnWidths(*grid->horizontalHeader()));
+            state.hiddenColumns.insert(name, HiddenColumns(*grid));
+        }
     }
     WriteWindowState(state, m_path);
 }

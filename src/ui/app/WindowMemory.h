@@ -8,7 +8,7 @@
 class QWidget;
 
 // Keeps the main window's place, size and maximised state, its splitters and the history's
-// column widths from one run to the next, in the state file beside the settings file. What
+// column widths and hidden columns from one run to the next, in the state file beside the settings file. What
 // it restores is fitted to the screens there are now.
 class WindowMemory {
 public:

@@ -46,6 +46,12 @@ public:
     // direction, until the model's rows are reset.
     void EnableHeaderSorting(bool enabled);
 
+    // The user may hide and show these columns again: a right click on the header, or the menu
+    // key in the grid, opens a menu (objectName "mnuGridColumns") with a check item for each.
+    void SetHideableColumns(const QList<int>& columns);
+    const QList<int>& HideableColumns() const { return m_hideableColumns; }
+    void SetColumnShown(int col, bool shown);
+
 signals:
     // The check box was toggled: the model was told the new state through Qt::CheckStateRole.
     void CheckBoxClicked(const QModelIndex& index, bool checked);
@@ -68,6 +74,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QModelIndex ControlAt(const QPoint& position) const;
@@ -78,6 +85,7 @@ private:
     void KeepStretchColumnReadable();
     void ShowSortMark();
     void DrawFocusFrame();
+    void ShowColumnMenu(const QPoint& globalPosition);
 
     GridDelegate* m_delegate;
     QPersistentModelIndex m_pressedControl;
@@ -87,4 +95,5 @@ private:
     bool m_headerSorting = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QList<int> m_hideableColumns;
 };

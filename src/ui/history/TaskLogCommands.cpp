@@ -41,6 +41,7 @@ void TfrmTaskLog::btEditTaskLogClick()
     input.TaskLogCode = entry.code;
     input.StartTime = entry.start;
     input.EndTime = entry.end;
+    input.Note = entry.note;
     TfrmTaskLogDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();

@@ -72,6 +72,8 @@ void TfrmTaskLog::SetUpGrid()
     const int timeWidth = TimeColumnWidth(grid.font());
     grid.setColumnWidth(TaskLogModel::Start, timeWidth);
     grid.setColumnWidth(TaskLogModel::End, timeWidth);
+    grid.setColumnWidth(TaskLogModel::Note, Theme::Scaled(200));
+    grid.SetHideableColumns({ TaskLogModel::Note });
     grid.SetStretchColumn(TaskLogModel::Name);
     grid.SetColumnsResizable(true);
     grid.EnableHeaderSorting(true);
@@ -89,4 +91,5 @@ void TfrmTaskLog::ApplyLanguage()
     m_entries->SetHeader(TaskLogModel::Duration, m_context.Text("MSG_DURATION_TIME"));
     m_entries->SetHeader(TaskLogModel::Start, m_context.Text("MSG_START_TIME"));
     m_entries->SetHeader(TaskLogModel::End, m_context.Text("MSG_END_TIME"));
+    m_entries->SetHeader(TaskLogModel::Note, m_context.TextOr("MSG_NOTE", QStringLiteral("Note")));
 }

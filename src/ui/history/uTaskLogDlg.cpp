@@ -13,11 +13,13 @@
 #include "ui/widgets/DialogParts.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/MessageBoxes.h"
+#include "ui/widgets/NameEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -64,6 +66,12 @@ void TfrmTaskLogDlg::BuildLayout()
     dpStartTime = MakeTimeField(this, "dpStartTime");
     dpEndDate = MakeDateField(this, "dpEndDate");
     dpEndTime = MakeTimeField(this, "dpEndTime");
+    lblNote = MakeFieldLabel(this, "lblNote", QStringLiteral("Note"));
+    edNote = new QLineEdit(this);
+    edNote->setObjectName(QStringLiteral("edNote"));
+    QLabel* lblNoteCut = KeepToNameRule(edNote,
+        m_context.TextOr("MSG_NOTE_CUT", QStringLiteral("The note was cut to 500 characters.")),
+        TVelorinDataBase::MaxNoteLength, "lblNoteCut");
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Add"));
     btApply->setDefault(true);
     btClose = MakeDialogButton(this, "btClose", QStringLiteral("Cancel"));
@@ -79,6 +87,9 @@ void TfrmTaskLogDlg::BuildLayout()
     fields->addWidget(lblEndTime, 3, 0);
     fields->addWidget(dpEndDate, 3, 1);
     fields->addWidget(dpEndTime, 3, 2);
+    fields->addWidget(lblNote, 4, 0);
+    fields->addWidget(edNote, 4, 1, 1, 2);
+    fields->addWidget(lblNoteCut, 5, 1, 1, 2);
     fields->setColumnMinimumWidth(1, 120);
     fields->setColumnMinimumWidth(2, 120);
 
@@ -92,6 +103,7 @@ void TfrmTaskLogDlg::BuildLayout()
     setTabOrder(dpStartDate, dpStartTime);
     setTabOrder(dpStartTime, dpEndTime);
     setTabOrder(dpEndTime, dpEndDate);
+    setTabOrder(dpEndDate, edNote);
 }
 
 void TfrmTaskLogDlg::FormCreate()
@@ -109,6 +121,7 @@ void TfrmTaskLogDlg::ApplyLanguage()
     lblTaskName->setText(m_context.Text("MSG_TASK_NAME"));
     lblStartTime->setText(m_context.Text("MSG_START_TIME"));
     lblEndTime->setText(m_context.Text("MSG_END_TIME"));
+    lblNote->setText(m_context.TextOr("MSG_NOTE", QStringLiteral("Note")));
     btApply->setText(m_context.Text("MSG_ADD"));
     btClose->setText(m_context.Text("MSG_CANCEL"));
 }
@@ -131,6 +144,7 @@ void TfrmTaskLogDlg::FormShow()
         ShowDefaultTimes();
     else
         ShowTimes(m_input.StartTime, m_input.EndTime);
+    edNote->setText(m_input.Note);
     cbCategoryName->setCurrentIndex(IndexOfCategory(m_input.CategoryCode));
     Guarded([this] { FillTasks(m_input.CategoryCode); });
     btApply->setFocus();
@@ -226,11 +240,12 @@ void TfrmTaskLogDlg::btApplyClick()
     const int taskCode = cbTaskName->currentData().toInt();
     const QDateTime start = ReadStart();
     const QDateTime end = ReadEnd();
+    const QString note = edNote->text();
     const bool written = Guarded([&] {
         if (m_input.Mode == AddMode)
-            m_context.DataBase->InsertTaskLog(taskCode, categoryCode, start, end);
+            m_context.DataBase->InsertTaskLog(taskCode, categoryCode, start, end, note);
         else
-            m_context.DataBase->UpdateTaskLog(m_input.TaskLogCode, taskCode, categoryCode, start, end);
+            m_context.DataBase->UpdateTaskLog(m_input.TaskLogCode, taskCode, categoryCode, start, end, note);
     });
     if (written)
         accept();

@@ -10,10 +10,11 @@ struct AppContext;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimeEdit;
 
-// Adds a time entry by hand or corrects one: project, task, start and stop. The times must keep
+// Adds a time entry by hand or corrects one: project, task, start and stop, and an optional note. The times must keep
 // the rules (start before stop, nothing in the future, shorter than 24 hours); the store splits an
 // entry that crosses midnight. Returns Accepted after it has written to the store.
 class TfrmTaskLogDlg : public QDialog {
@@ -29,6 +30,7 @@ public:
         int TaskLogCode = 0;
         QDateTime StartTime;
         QDateTime EndTime;
+        QString Note{};
     };
 
     TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent);
@@ -71,6 +73,8 @@ private:
     QTimeEdit* dpStartTime = nullptr;
     QDateEdit* dpEndDate = nullptr;
     QTimeEdit* dpEndTime = nullptr;
+    QLabel* lblNote = nullptr;
+    QLineEdit* edNote = nullptr;
     QPushButton* btApply = nullptr;
     QPushButton* btClose = nullptr;
 };

@@ -23,8 +23,8 @@ qint64 StoredMsOf(const TaskLogRow& entry)
 } // namespace
 
 TaskLogModel::TaskLogModel(QObject* parent)
-    : RunningRowTable(
-        { QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"), QStringLiteral("End") },
+    : RunningRowTable({ QStringLiteral("Task Name"), QStringLiteral("Duration"), QStringLiteral("Start"),
+                          QStringLiteral("End"), QStringLiteral("Note") },
         Duration, parent)
 {
     for (int col : { Duration, Start, End })
@@ -46,6 +46,8 @@ QVariant TaskLogModel::CellData(int row, int col, int role) const
         return BarCell(row, role, QVariant::fromValue(line.running ? kRunningColors : kOrdinaryColors));
     case Start:
         return TimeCell(line.entry.start, true, role);
+    case Note:
+        return role == Qt::DisplayRole ? QVariant(line.entry.note) : QVariant();
     default:
         return TimeCell(line.entry.end, !line.running, role);
     }

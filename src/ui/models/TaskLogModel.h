@@ -18,12 +18,12 @@ struct TaskLogLine {
 };
 
 // The time entries of the history, newest first, each with its duration drawn as a bar against
-// the longest and its start and end in a smaller font. A header click sorts the times by the
+// the longest, its start and end in a smaller font, and its note. A header click sorts the times by the
 // moments they show.
 class TaskLogModel : public RunningRowTable<TaskLogLine> {
     Q_OBJECT
 public:
-    enum Column { Name, Duration, Start, End, ColumnCount };
+    enum Column { Name, Duration, Start, End, Note, ColumnCount };
     // Start and End are written in a smaller font.
     static constexpr qreal TimePointSize = 7;
 

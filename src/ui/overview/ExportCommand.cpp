@@ -70,7 +70,8 @@ void TfrmTaskChart::btExportExcelClick()
             m_context.TextOr("MSG_START_TIME", QStringLiteral("Start")),
             m_context.TextOr("MSG_END_TIME", QStringLiteral("End")),
             m_context.TextOr("MSG_DURATION_TIME", QStringLiteral("Duration")),
-            m_context.TextOr("MSG_PROJECT_NAME", QStringLiteral("Project Name")) };
+            m_context.TextOr("MSG_PROJECT_NAME", QStringLiteral("Project Name")),
+            m_context.TextOr("MSG_NOTE", QStringLiteral("Note")) };
         const QVector<ExportRow> rows = m_context.DataBase->ExportRows(dpDate1->date(), dpDate2->date());
         SaveExportFile(path, ExportCsvBytes(rows, header, ExportTimeFormFor(m_context.LanguageCode)));
         RememberExportFolder(path);

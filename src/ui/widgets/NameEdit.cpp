@@ -14,9 +14,10 @@ namespace {
 
 class NameValidator : public QValidator {
 public:
-    NameValidator(QLineEdit* edit, QLabel* note)
+    NameValidator(QLineEdit* edit, QLabel* note, int maxCharacters)
         : QValidator(edit)
         , m_note(note)
+        , m_maxCharacters(maxCharacters)
     { }
 
     // What was just typed or pasted ends at the cursor: when the name grows too long, that is
@@ -29,8 +30,8 @@ public:
             return Acceptable;
         const QString before = NameRule::SingleLine(input.left(pos));
         const QString after = NameRule::SingleLine(input.mid(pos));
-        const QString tail = NameRule::Truncated(after);
-        const int room = NameRule::MaxCharacters - NameRule::CharacterCount(tail);
+        const QString tail = NameRule::Truncated(after, m_maxCharacters);
+        const int room = m_maxCharacters - NameRule::CharacterCount(tail);
         const QString head = NameRule::Truncated(before, room);
         input = head + tail;
         pos = int(head.size());
@@ -41,13 +42,14 @@ public:
 
 private:
     QLabel* m_note;
+    int m_maxCharacters;
     mutable QString m_lastResult;
 };
 
-QLabel* MakeNote(QLineEdit* edit, const QString& text)
+QLabel* MakeNote(QLineEdit* edit, const QString& text, const char* name)
 {
     auto* note = new QLabel(text, edit->parentWidget());
-    note->setObjectName(QStringLiteral("lblNameCut"));
+    note->setObjectName(QLatin1String(name));
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
     note->setStyleSheet(Theme::Style("color: @stopFailed;"));
@@ -62,9 +64,14 @@ QLabel* MakeNote(QLineEdit* edit, const QString& text)
 
 QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText)
 {
-    QLabel* note = MakeNote(edit, cutText);
+    return KeepToNameRule(edit, cutText, NameRule::MaxCharacters, "lblNameCut");
+}
+
+QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText, int maxCharacters, const char* cutLabelName)
+{
+    QLabel* note = MakeNote(edit, cutText, cutLabelName);
     // The edit's own limit counts UTF-16 units, would cut an emoji in half and says nothing: it
     // stays at Qt's 32,767, far above the rule's, so that the rule does every cut and tells it.
-    edit->setValidator(new NameValidator(edit, note));
+    edit->setValidator(new NameValidator(edit, note, maxCharacters));
     return note;
 }

@@ -15,3 +15,6 @@ class QLineEdit;
 // cutText until an edit that cuts nothing. It keeps its room while hidden, so that the dialog
 // does not change size.
 QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText);
+// The same rule for a longer text (a time entry's note): at most maxCharacters, its note named
+// cutLabelName.
+QLabel* KeepToNameRule(QLineEdit* edit, const QString& cutText, int maxCharacters, const char* cutLabelName);

@@ -19,11 +19,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList kHeader{ u"Task Name"_s, u"Start"_s, u"End"_s, u"Duration"_s, u"Project Name"_s };
+const QStringList kHeader{ u"Task Name"_s, u"Start"_s, u"End"_s, u"Duration"_s, u"Project Name"_s, u"Note"_s };
 
-ExportRow Row(const QString& task, const QDateTime& start, const QDateTime& end, const QString& project)
+ExportRow Row(const QString& task, const QDateTime& start, const QDateTime& end, const QString& project,
+    const QString& note = QString())
 {
-    return { task, { start.date(), start.time() }, { end.date(), end.time() }, start.msecsTo(end), project };
+    return { task, { start.date(), start.time() }, { end.date(), end.time() }, start.msecsTo(end), project, note };
 }
 
 QByteArray FileBytes(const QString& path)
@@ -63,17 +64,21 @@ private slots:
     void koreanTimes()
     {
         const QVector<ExportRow> rows{
-            Row(u"Write, edit"_s, At(2024, 3, 5, 9, 7), At(2024, 3, 5, 10, 9, 3, 999), u"Docs"_s),
-            Row(u"Say \"hi\""_s, At(2024, 3, 6), At(2024, 3, 6, 0, 0, 10), u"P \"1\", x"_s),
+            Row(u"Write, edit"_s, At(2024, 3, 5, 9, 7), At(2024, 3, 5, 10, 9, 3, 999), u"Docs"_s, u"Draft, \"v2\""_s),
+            Row(u"Say \"hi\""_s, At(2024, 3, 6), At(2024, 3, 6, 0, 0, 10), u"P \"1\", x"_s, u"-2 hours"_s),
             Row(u"Running"_s, At(2024, 3, 7, 8), At(2024, 3, 7, 8), u"작업"_s),
+            Row(u"Ship"_s, At(2024, 3, 8, 8), At(2024, 3, 8, 9), u"Docs"_s, u"회의"_s),
         };
         const QByteArray expected
-            = "Task Name,Start,End,Duration,Project Name\r\n"
-              "\"Write, edit\",\"2024-03-05 09:07:00\",\"2024-03-05 10:09:03\",\"01:02:03\",\"Docs\"\r\n"
+            = "Task Name,Start,End,Duration,Project Name,Note\r\n"
+              "\"Write, edit\",\"2024-03-05 09:07:00\",\"2024-03-05 10:09:03\",\"01:02:03\",\"Docs\","
+              "\"Draft, \"\"v2\"\"\"\r\n"
               "\"Say \"\"hi\"\"\",\"2024-03-06 00:00:00\",\"2024-03-06 00:00:10\",\"00:00:10\","
-              "\"P \"\"1\"\", x\"\r\n"
+              "\"P \"\"1\"\", x\",\"'-2 hours\"\r\n"
               "\"Running\",\"2024-03-07 08:00:00\",\"2024-03-07 08:00:00\",\"00:00:00\","
-              "\"\xEC\x9E\x91\xEC\x97\x85\"\r\n";
+              "\"\xEC\x9E\x91\xEC\x97\x85\",\"\"\r\n"
+              "\"Ship\",\"2024-03-08 08:00:00\",\"2024-03-08 09:00:00\",\"01:00:00\",\"Docs\","
+              "\"\xED\x9A\x8C\xEC\x9D\x98\"\r\n";
         QCOMPARE(ExportCsvBytes(rows, kHeader, ExportTimeForm::Iso), expected);
     }
 
@@ -92,12 +97,12 @@ private slots:
         const QLocale us(QLocale::English, QLocale::UnitedStates);
         const QVector<ExportRow> rows{ Row(u"A"_s, At(2026, 12, 20, 23, 30), At(2026, 12, 21), u"P"_s),
             Row(u"A"_s, At(2026, 12, 21), At(2026, 12, 21, 1, 15, 30), u"P"_s) };
-        const QByteArray expected = "Task Name,Start,End,Duration,Project Name\r\n"
-                                    "\"A\",\"12/20/2026 11:30:00 PM\",\"12/21/2026\",\"00:30:00\",\"P\"\r\n"
-                                    "\"A\",\"12/21/2026\",\"12/21/2026 1:15:30 AM\",\"01:15:30\",\"P\"\r\n";
+        const QByteArray expected = "Task Name,Start,End,Duration,Project Name,Note\r\n"
+                                    "\"A\",\"12/20/2026 11:30:00 PM\",\"12/21/2026\",\"00:30:00\",\"P\",\"\"\r\n"
+                                    "\"A\",\"12/21/2026\",\"12/21/2026 1:15:30 AM\",\"01:15:30\",\"P\",\"\"\r\n";
         QCOMPARE(ExportCsvBytes(rows, kHeader, ExportTimeForm::Locale, us), expected);
         QCOMPARE(ExportCsvBytes({}, kHeader, ExportTimeForm::Locale, us),
-            QByteArray("Task Name,Start,End,Duration,Project Name\r\n"));
+            QByteArray("Task Name,Start,End,Duration,Project Name,Note\r\n"));
     }
 
     // The export formats moments its own faster way; it must write what DateTimeToText writes.
@@ -146,9 +151,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, field);
         const QByteArray bytes = ExportCsvBytes(
-            { Row(name, At(2024, 3, 5, 9), At(2024, 3, 5, 10), name) }, { u"h"_s }, ExportTimeForm::Iso);
+            { Row(name, At(2024, 3, 5, 9), At(2024, 3, 5, 10), name, name) }, { u"h"_s }, ExportTimeForm::Iso);
         const QByteArray line = "h\r\n" + field.toUtf8()
-            + ",\"2024-03-05 09:00:00\",\"2024-03-05 10:00:00\",\"01:00:00\"," + field.toUtf8() + "\r\n";
+            + ",\"2024-03-05 09:00:00\",\"2024-03-05 10:00:00\",\"01:00:00\"," + field.toUtf8() + "," + field.toUtf8()
+            + "\r\n";
         QCOMPARE(bytes, line);
     }
 

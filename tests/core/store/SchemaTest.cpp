@@ -93,7 +93,7 @@ private slots:
             QStringList({ u"Code"_s, u"TaskName"_s, u"CategoryCode"_s, u"SortOrder"_s }));
         QCOMPARE(ColumnNames(db, QStringLiteral("TaskLog.DAT")),
             QStringList({ u"Code"_s, u"TaskCode"_s, u"CategoryCode"_s, u"StartTime"_s, u"EndTime"_s, u"StartInstant"_s,
-                u"EndInstant"_s }));
+                u"EndInstant"_s, u"Note"_s }));
     }
 
     void insertsTakeTheDefaults()
@@ -194,12 +194,16 @@ private slots:
         db.Session().UpgradeTables();
 
         QCOMPARE(ColumnOf(db, u"SELECT name FROM sqlite_master WHERE type='index' ORDER BY name"_s),
-            QVariantList({ u"TaskLog.DAT.NoInstants"_s, u"TaskLog.DAT.Span"_s, u"TaskLog.DAT.TaskSpan"_s }));
+            QVariantList({ u"TaskLog.DAT.NoInstants"_s, u"TaskLog.DAT.Notes"_s, u"TaskLog.DAT.Span"_s,
+                u"TaskLog.DAT.TaskSpan"_s }));
         for (const QString& read :
             { u"SELECT SUM(EndInstant - StartInstant) FROM \"TaskLog.DAT\" WHERE TaskCode=1 AND StartTime "
               u"BETWEEN '2026-01-01' AND '2026-12-31'"_s,
-                u"SELECT TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant FROM \"TaskLog.DAT\" "
-                u"WHERE StartTime BETWEEN '2026-01-01' AND '2026-12-31' ORDER BY StartTime, Code"_s }) {
+                u"SELECT TaskCode, CategoryCode, StartTime, EndTime, StartInstant, EndInstant, Code "
+                u"FROM \"TaskLog.DAT\" WHERE StartTime BETWEEN '2026-01-01' AND '2026-12-31' ORDER BY StartTime, Code"_s,
+                // The export's notes come from the index of the entries that have one.
+                u"SELECT Code, Note FROM \"TaskLog.DAT\" WHERE Note <> '' "
+                u"AND StartTime BETWEEN '2026-01-01' AND '2026-12-31'"_s }) {
             QSqlQuery query(db.Session().Database());
             QVERIFY(query.exec(u"EXPLAIN QUERY PLAN "_s + read));
             QStringList steps;
@@ -233,6 +237,50 @@ private slots:
         QCOMPARE(
             ColumnOf(store.db(), u"SELECT (EndInstant - StartInstant) / 1000 FROM \"TaskLog.DAT\" ORDER BY Code"_s),
             QVariantList({ 3600, 1800 }));
+    }
+
+    // Time entries of the layouts before notes, with and without instants: the upgrade adds the
+    // column and keeps every row as it was; the store then writes and reads notes, and what an
+    // older program writes (without naming the column) still goes in and keeps a note it leaves.
+    void entriesWithoutTheNoteColumnGetIt_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("first layout")
+            << u"CREATE TABLE \"TaskLog.DAT\" (Code INTEGER PRIMARY KEY AUTOINCREMENT, TaskCode INT NOT NULL, "
+               u"CategoryCode INT NOT NULL, StartTime DATETIME NOT NULL, EndTime DATETIME NOT NULL)"_s;
+        QTest::newRow("with instants")
+            << u"CREATE TABLE \"TaskLog.DAT\" (Code INTEGER PRIMARY KEY AUTOINCREMENT, TaskCode INT NOT NULL, "
+               u"CategoryCode INT NOT NULL, StartTime DATETIME NOT NULL, EndTime DATETIME NOT NULL, "
+               u"StartInstant INTEGER, EndInstant INTEGER)"_s;
+    }
+
+    void entriesWithoutTheNoteColumnGetIt()
+    {
+        QFETCH(QString, layout);
+        TempAppFolder app;
+        const QString oldInsert = u"INSERT INTO \"TaskLog.DAT\" (TaskCode, CategoryCode, StartTime, EndTime) "
+                                  u"VALUES (%1, 1, '2026-03-0%1 09:00:00.000', '2026-03-0%1 10:00:00.000')"_s;
+        QVERIFY(WriteFixture(app.File(QStringLiteral("DATA/Velorin.db")),
+            { kCurrentCategory, kCurrentTaskList, layout, oldInsert.arg(1), oldInsert.arg(2) }));
+        TVelorinDataBase db(UniqueConnectionName());
+        db.Session().OpenSession(app.Path());
+        db.Session().UpgradeTables();
+
+        QCOMPARE(ColumnNames(db, QStringLiteral("TaskLog.DAT")).last(), u"Note"_s);
+        const QString entries = u"Select Code||' '||TaskCode||' '||StartTime||' '||EndTime||' '||"
+                                u"Coalesce(Note, 'NULL') From \"TaskLog.DAT\" Order By Code"_s;
+        QCOMPARE(ColumnOf(db, entries),
+            QVariantList({ u"1 1 2026-03-01 09:00:00.000 2026-03-01 10:00:00.000 NULL"_s,
+                u"2 2 2026-03-02 09:00:00.000 2026-03-02 10:00:00.000 NULL"_s }));
+        db.UpdateTaskLog(
+            1, 1, 1, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), QDateTime(QDate(2026, 3, 1), QTime(10, 0)), u"noted"_s);
+        QVERIFY(ExecSql(db, oldInsert.arg(3)));
+        QVERIFY(
+            ExecSql(db, u"UPDATE \"TaskLog.DAT\" SET TaskCode=4, EndTime='2026-03-01 11:00:00.000' WHERE Code=1"_s));
+        QStringList notes;
+        for (const TaskLogRow& row : db.TaskLogsStartingFrom(QDateTime(QDate(2026, 3, 1), QTime(0, 0))))
+            notes.prepend(QString::number(row.taskCode) + u':' + row.note);
+        QCOMPARE(notes, QStringList({ u"4:noted"_s, u"2:"_s, u"3:"_s }));
     }
 
     void readOnlyFileReadsButRefusesWrites()

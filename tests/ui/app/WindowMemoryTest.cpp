@@ -6,6 +6,8 @@
 #include "support/ModalWatcher.h"
 #include "support/TempAppFolder.h"
 #include "ui/app/uMain.h"
+#include "ui/grid/Grid.h"
+#include "ui/models/TaskLogModel.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -35,10 +37,8 @@ struct Run {
         QVERIFY(!window->isVisible());
     }
     QSplitter* Splitter(const char* name) { return window->findChild<QSplitter*>(QLatin1String(name)); }
-    QHeaderView* HistoryHeader()
-    {
-        return window->findChild<QTableView*>(QStringLiteral("gridTaskLog"))->horizontalHeader();
-    }
+    QHeaderView* HistoryHeader() { return History()->horizontalHeader(); }
+    Grid* History() { return window->findChild<Grid*>(QStringLiteral("gridTaskLog")); }
 
     TVelorinDataBase dataBase;
     std::unique_ptr<TfrmMain> window;
@@ -64,6 +64,8 @@ private slots:
     void placeAndSizesComeBack();
     void maximisedComesBackWithItsNormalPlace();
     void placeOffEveryScreenMovesOntoThePrimary();
+    void hiddenNoteColumnStaysHidden();
+    void widthsOfFewerColumnsStillApply();
     void damagedOrMissingFileIsIgnored_data();
     void damagedOrMissingFileIsIgnored();
 
@@ -122,6 +124,42 @@ void WindowMemoryTest::maximisedComesBackWithItsNormalPlace()
     QCOMPARE(second.window->normalGeometry(), place);
     second.window->showNormal();
     QTRY_COMPARE(second.window->geometry(), place);
+}
+
+// Hidden, then shown again, each across a restart.
+void WindowMemoryTest::hiddenNoteColumnStaysHidden()
+{
+    TempAppFolder app;
+    {
+        Run first(app);
+        QTest::qWait(20); // the parts were restored once the event loop ran
+        QVERIFY(!first.History()->isColumnHidden(TaskLogModel::Note));
+        first.History()->SetColumnShown(TaskLogModel::Note, false);
+        first.Close();
+    }
+    {
+        Run second(app);
+        QTest::qWait(20);
+        QVERIFY(second.History()->isColumnHidden(TaskLogModel::Note));
+        second.History()->SetColumnShown(TaskLogModel::Note, true);
+        second.Close();
+    }
+    Run third(app);
+    QTest::qWait(20);
+    QVERIFY(!third.History()->isColumnHidden(TaskLogModel::Note));
+    QVERIFY(third.HistoryHeader()->sectionSize(TaskLogModel::Note) > 20);
+}
+
+// A file written before the note column: its widths still apply to the columns it knew.
+void WindowMemoryTest::widthsOfFewerColumnsStillApply()
+{
+    TempAppFolder app;
+    WindowState saved;
+    saved.sizes.insert(QStringLiteral("gridTaskLog"), { 234, 140, 120, 120 });
+    QVERIFY(WriteWindowState(saved, StateFile(app)));
+    Run run(app);
+    QTRY_COMPARE(run.HistoryHeader()->sectionSize(1), 140);
+    QVERIFY(!run.History()->isColumnHidden(TaskLogModel::Note));
 }
 
 void WindowMemoryTest::placeOffEveryScreenMovesOntoThePrimary()

@@ -9,12 +9,17 @@
 #include "support/TempAppFolder.h"
 #include "ui/history/uTaskLogDlg.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -85,6 +90,9 @@ private slots:
     void escapeWritesNothing_data();
     void escapeWritesNothing();
     void showTimeCaptionsWithoutLanguageFile();
+    void noteTypedByKeyboardIsStored();
+    void noteIsKeptToTheRuleWhileTyped();
+    void modifyShowsAndKeepsTheNote();
 };
 
 void TaskLogDlgTest::addModeDefaults()
@@ -273,7 +281,8 @@ void TaskLogDlgTest::modifyKeepsTheMillisecondsOfAnUnchangedTime()
 void TaskLogDlgTest::escapeWritesNothing_data()
 {
     QTest::addColumn<QString>("focus");
-    for (const char* name : { "btApply", "cbCategoryName", "cbTaskName", "dpStartDate", "dpStartTime", "dpEndTime" })
+    for (const char* name :
+        { "btApply", "cbCategoryName", "cbTaskName", "dpStartDate", "dpStartTime", "dpEndTime", "edNote" })
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -302,6 +311,77 @@ void TaskLogDlgTest::showTimeCaptionsWithoutLanguageFile()
     QCOMPARE(Child<QLabel>(dialog.get(), "panTitle")->text(), QString());
     QCOMPARE(Child<QPushButton>(dialog.get(), "btApply")->text(), QString());
     QCOMPARE(Child<QLabel>(dialog.get(), "lblEndTime")->text(), QStringLiteral("Stop Time"));
+}
+
+// The note is the last field: Shift+Tab from the button the dialog opens on reaches it, and Enter
+// in it writes the entry.
+void TaskLogDlgTest::noteTypedByKeyboardIsStored()
+{
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QCOMPARE(Child<QLabel>(dialog.get(), "lblNote")->text(), u"Note"_s);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    auto* edNote = Child<QLineEdit>(dialog.get(), "edNote");
+    QCOMPARE(dialog->focusWidget(), edNote);
+    QTest::keyClicks(edNote, u"  Call with "_s);
+    // Korean is typed through the input method: text without a key code.
+    QTest::sendKeyEvent(QTest::Click, edNote, Qt::Key_unknown, u"김민수"_s, Qt::NoModifier);
+    QTest::keyClicks(edNote, u" "_s);
+    QTest::keyClick(edNote, Qt::Key_Return);
+
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    const QVector<TaskLogRow> rows = f.dataBase.TaskLogsStartingFrom(At(2026, 12, 17));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().note, u"Call with 김민수"_s);
+}
+
+void TaskLogDlgTest::noteIsKeptToTheRuleWhileTyped()
+{
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f;
+    auto dialog = f.Open(TfrmTaskLogDlg::AddMode, 1, 1);
+    dialog->show();
+    auto* edNote = Child<QLineEdit>(dialog.get(), "edNote");
+    auto* cut = Child<QLabel>(dialog.get(), "lblNoteCut");
+    QGuiApplication::clipboard()->setText(u"first line\r\nsecond\tline"_s);
+    QTest::keySequence(edNote, QKeySequence::Paste);
+    QCOMPARE(edNote->text(), u"first line second line"_s);
+    QVERIFY(!cut->isVisible());
+
+    edNote->clear();
+    QGuiApplication::clipboard()->setText(u"x"_s.repeated(499) + u"😀😀"_s);
+    QTest::keySequence(edNote, QKeySequence::Paste);
+    QCOMPARE(edNote->text(), u"x"_s.repeated(499) + u"😀"_s);
+    QVERIFY(cut->isVisible());
+    QVERIFY(cut->text().contains(u"500"_s));
+    QTest::mouseClick(Child<QPushButton>(dialog.get(), "btApply"), Qt::LeftButton);
+    QCOMPARE(f.dataBase.TaskLogsStartingFrom(At(2026, 12, 17)).first().note, edNote->text());
+}
+
+void TaskLogDlgTest::modifyShowsAndKeepsTheNote()
+{
+    FakeClock clock(At(2026, 12, 17, 12, 0, 0));
+    Fixture f;
+    const int code = f.dataBase.InsertTaskLog(1, 1, At(2026, 12, 17, 9), At(2026, 12, 17, 10), u"kept"_s);
+    TfrmTaskLogDlg::Input input;
+    input.Mode = TfrmTaskLogDlg::ModifyMode;
+    input.CategoryCode = 1;
+    input.TaskCode = 1;
+    input.TaskLogCode = code;
+    input.StartTime = At(2026, 12, 17, 9);
+    input.EndTime = At(2026, 12, 17, 10);
+    input.Note = u"kept"_s;
+    TfrmTaskLogDlg dialog(f.context, input, nullptr);
+    dialog.show();
+    QCOMPARE(Child<QLineEdit>(&dialog, "edNote")->text(), u"kept"_s);
+    Child<QTimeEdit>(&dialog, "dpEndTime")->setTime(QTime(10, 30));
+    QTest::mouseClick(Child<QPushButton>(&dialog, "btApply"), Qt::LeftButton);
+    const TaskLogRow row = f.dataBase.TaskLogsStartingFrom(At(2026, 12, 17)).first();
+    QCOMPARE(row.end, At(2026, 12, 17, 10, 30));
+    QCOMPARE(row.note, u"kept"_s);
 }
 
 QTEST_MAIN(TaskLogDlgTest)

@@ -113,7 +113,7 @@ void TaskLogPanelTest::listsTodayNewestFirst()
     QCOMPARE(LineAt(w, 2).storedMs, 1800 * 1000); // the fraction of a second is dropped
     QCOMPARE(LineAt(w, 2).entry.taskCode, 2);
     QCOMPARE(LineAt(w, 2).entry.categoryCode, 1);
-    QCOMPARE(grid.model()->columnCount(), 4);
+    QCOMPARE(grid.model()->columnCount(), 5);
     QCOMPARE(HeaderText(grid, 1), QStringLiteral("Duration"));
 }
 

@@ -20,13 +20,13 @@ namespace {
 const QDateTime kNow = At(2026, 12, 17, 12);
 
 // Project "Docs, \"internal\"" with task "Write" (1); an entry of the week before, one at
-// midnight, one still being timed (its end is its start), and one whose task is gone.
+// midnight with a note, one still being timed (its end is its start), and one whose task is gone.
 void Entries(TVelorinDataBase& store)
 {
     store.InsertCategory(u"Docs, \"internal\""_s, u"clBlack"_s);
     store.InsertTaskList(u"Write"_s, 1);
     store.InsertTaskLog(1, 1, At(2026, 12, 13, 9), At(2026, 12, 13, 10)); // before the span
-    store.InsertTaskLog(1, 1, At(2026, 12, 15), At(2026, 12, 15, 1, 2, 3));
+    store.InsertTaskLog(1, 1, At(2026, 12, 15), At(2026, 12, 15, 1, 2, 3), u"Night, \"on call\""_s);
     store.InsertTaskLog(1, 1, At(2026, 12, 17, 11), At(2026, 12, 17, 11)); // being timed
     store.InsertTaskLog(7, 1, At(2026, 12, 16, 9), At(2026, 12, 16, 10)); // its task is gone
 }
@@ -65,9 +65,11 @@ private slots:
         dialogs.Expect(SaveAs(out.filePath(u"week"_s))); // the suffix is added
         w.Click("btExportExcel");
         QCOMPARE(dialogs.Unexpected(), 0);
-        const QByteArray expected = u"작업 이름,시작,종료,소요 시간,프로젝트 이름\r\n"_s.toUtf8()
-            + "\"Write\",\"2026-12-15 00:00:00\",\"2026-12-15 01:02:03\",\"01:02:03\",\"Docs, \"\"internal\"\"\"\r\n"
-              "\"Write\",\"2026-12-17 11:00:00\",\"2026-12-17 11:00:00\",\"00:00:00\",\"Docs, \"\"internal\"\"\"\r\n";
+        const QByteArray expected = u"작업 이름,시작,종료,소요 시간,프로젝트 이름,메모\r\n"_s.toUtf8()
+            + "\"Write\",\"2026-12-15 00:00:00\",\"2026-12-15 01:02:03\",\"01:02:03\",\"Docs, \"\"internal\"\"\","
+              "\"Night, \"\"on call\"\"\"\r\n"
+              "\"Write\",\"2026-12-17 11:00:00\",\"2026-12-17 11:00:00\",\"00:00:00\",\"Docs, "
+              "\"\"internal\"\"\",\"\"\r\n";
         QCOMPARE(FileBytes(out.filePath(u"week.csv"_s)), expected);
     }
 
@@ -79,11 +81,11 @@ private slots:
         ModalWatcher dialogs;
         dialogs.Expect(SaveAs(out.filePath(u"week.csv"_s)));
         w.Click("btExportExcel");
-        const QByteArray expected = "Task Name,Start,End,Duration,Project Name\r\n\"Write\",\""
+        const QByteArray expected = "Task Name,Start,End,Duration,Project Name,Note\r\n\"Write\",\""
             + DateTimeToText(At(2026, 12, 15)).toUtf8() + "\",\"" + DateTimeToText(At(2026, 12, 15, 1, 2, 3)).toUtf8()
-            + "\",\"01:02:03\",\"Docs, \"\"internal\"\"\"\r\n\"Write\",\""
+            + "\",\"01:02:03\",\"Docs, \"\"internal\"\"\",\"Night, \"\"on call\"\"\"\r\n\"Write\",\""
             + DateTimeToText(At(2026, 12, 17, 11)).toUtf8() + "\",\"" + DateTimeToText(At(2026, 12, 17, 11)).toUtf8()
-            + "\",\"00:00:00\",\"Docs, \"\"internal\"\"\"\r\n";
+            + "\",\"00:00:00\",\"Docs, \"\"internal\"\"\",\"\"\r\n";
         QCOMPARE(FileBytes(out.filePath(u"week.csv"_s)), expected);
         QVERIFY(!DateTimeToText(At(2026, 12, 15)).contains(u':')); // midnight reads as the date alone
     }
