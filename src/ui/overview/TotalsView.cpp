@@ -78,8 +78,11 @@ TotalsPeriod TotalsView::Period() const
 void TotalsView::ShowTable()
 {
     gridTotals->expandAll();
-    for (int col = 0; col < m_model->columnCount(); ++col)
+    const int gap = Theme::Scaled(12); // keeps neighbouring durations apart
+    for (int col = 0; col < m_model->columnCount(); ++col) {
         gridTotals->resizeColumnToContents(col);
+        gridTotals->setColumnWidth(col, gridTotals->columnWidth(col) + gap);
+    }
 }
 
 void TotalsView::SetCaptions(
