@@ -6,6 +6,7 @@
 #include "OverviewFixture.h"
 
 #include "support/ModalWatcher.h"
+#include "support/SmallDisk.h"
 #include "ui/models/TotalsModel.h"
 #include "ui/overview/TotalsView.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +118,33 @@ private slots:
         QCOMPARE(dialogs.Unexpected(), 0);
         QCOMPARE(FileBytes(out.filePath(u"totals.csv"_s)),
             FileBytes(QStringLiteral(VELORIN_SOURCE_DIR "/tests/ui/overview/golden/totals-weeks.csv")));
+    }
+
+    // A full disk: the user is told, naming the file, and nothing half-written is left there.
+    void fullDiskIsTold()
+    {
+        QTemporaryDir out;
+        SmallDisk disk(out.path());
+        if (!disk.Mounted())
+            QSKIP(qPrintable(disk.Why()));
+        disk.Fill();
+        OverviewPanel w(kNow);
+        SearchTwoWeeks(w);
+        const QString path = out.filePath(u"totals.csv"_s);
+        ModalWatcher dialogs;
+        ModalWatcher& boxes = dialogs;
+        dialogs.Expect([&](QDialog& dialog) {
+            qobject_cast<QFileDialog*>(&dialog)->selectFile(path);
+            dialog.accept();
+        });
+        boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+        w.Click("btTotalsExport");
+        QCOMPARE(boxes.Seen().size(), 1);
+        const QString text = boxes.Seen().at(0).text;
+        QVERIFY2(text.startsWith(u"The totals were not exported."_s), qPrintable(text));
+        QVERIFY2(text.contains(path), qPrintable(text));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(w.Panel().isVisible());
     }
 
     void copyGivesTheSameCellsAsTabText()
