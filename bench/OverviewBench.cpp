@@ -3,7 +3,11 @@
 
 // The overview's searches and the CSV export on the generated database of ten years (see
 // BenchDatabase.h). Goals: a year's pie search and one task's days over a year < 20 ms each; a
-// year's export (about 50,000 lines) < 60 ms end to end: query, text and the file on disk.
+// year's export (about 50,000 lines) < 60 ms end to end: query, text and the file on disk; the
+// year's totals by week < 30 ms, query and table.
+//
+// VELORIN_BENCH_STORE=path/Velorin.db runs them on that database instead, e.g. one that
+// velorin_seed_store made (50 tasks, 500,000 entries over 5 years: 100,000 in the last year).
 
 #include "BenchDatabase.h"
 
@@ -11,6 +15,7 @@
 #include "core/formats/ExportFile.h"
 #include "core/platform/TimeZone.h"
 #include "core/store/uDataBase.h"
+#include "core/totals/TotalsTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,10 +80,19 @@ void YearExportEndToEnd(benchmark::State& state, ExportTimeForm form)
     state.counters["lines"] = double(g_store->ExportRows(YearBefore(), LastDay()).size() + 1);
 }
 
+void YearTotalsByWeek(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const QVector<PeriodTotalRow> rows = g_store->PeriodTotals(YearBefore(), LastDay(), TotalsPeriod::Week);
+        benchmark::DoNotOptimize(BuildTotalsTable(rows, YearBefore(), LastDay(), TotalsPeriod::Week));
+    }
+}
+
 } // namespace
 
 BENCHMARK(YearPieSearch)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearDaysOfOneTask)->Unit(benchmark::kMillisecond);
+BENCHMARK(YearTotalsByWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(YearExportRows)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(YearExportText, locale, ExportTimeForm::Locale)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(YearExportText, kor, ExportTimeForm::Iso)->Unit(benchmark::kMillisecond);
@@ -95,7 +109,9 @@ int main(int argc, char** argv)
 
     // A copy of the cached database, so that the indexes the upgrade adds never reach the cache.
     const QString cacheDir = QStringLiteral(VELORIN_BENCH_CACHE_DIR);
-    const QString cached = BenchDatabase::CachedFile(cacheDir);
+    const QString seeded = qEnvironmentVariable("VELORIN_BENCH_STORE");
+    const QString cached = seeded.isEmpty() ? BenchDatabase::CachedFile(cacheDir) : seeded;
+    QDir().mkpath(cacheDir);
     QTemporaryDir appFolder(cacheDir + QStringLiteral("/overview-XXXXXX"));
     if (!QDir().mkpath(appFolder.filePath(QStringLiteral("DATA")))
         || !QFile::copy(cached, appFolder.filePath(QStringLiteral("DATA/") + StoreSession::DatabaseFileName())))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/store/NameRule.h"
+#include "core/store/PeriodRows.h"
 #include "core/store/StoreChanges.h"
 #include "core/store/StoreRows.h"
 #include "core/store/StoreSession.h"
@@ -98,6 +99,9 @@ public:
     QVector<TaskTotal> TaskTotals(const QDate& firstDay, const QDate& lastDay);
     QVector<DayTotal> TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay);
     QVector<ExportRow> ExportRows(const QDate& firstDay, const QDate& lastDay);
+    // Each task's time per period over the span, under its project, in the task panel's order
+    // (projects, then their tasks) and by period; a task without time in a period has no row.
+    QVector<PeriodTotalRow> PeriodTotals(const QDate& firstDay, const QDate& lastDay, TotalsPeriod period);
 
 private:
     QSqlQuery& Prepared(const QString& sql) { return m_session.Prepared(sql); }

@@ -26,7 +26,7 @@ namespace {
 constexpr int kUpperHeight = 302;
 
 const char* const kBarStyle
-    = "QWidget#panSpanBar, QWidget#panTaskBar { background: @toolbar; }"
+    = "QWidget#panSpanBar, QWidget#panTaskBar, QWidget#panTotalsBar { background: @toolbar; }"
       "QPushButton { color: @buttonText; border: 1px solid @buttonEdge; border-radius: 2px; padding: 1px @px(10);"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @paper, stop:1 @buttonBottom); }"
       "QPushButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
@@ -81,7 +81,6 @@ void TfrmTaskChart::BuildLayout()
     auto* upperColumn = new QVBoxLayout(upper);
     upperColumn->setContentsMargins(0, 0, 0, 0);
     upperColumn->setSpacing(0);
-    upperColumn->addWidget(BuildSpanBar());
     chartTaskList = Named(new PieChart(upper), "chartTaskList");
     upperColumn->addWidget(chartTaskList, 1);
 
@@ -105,7 +104,9 @@ void TfrmTaskChart::BuildLayout()
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Splitter1);
+    column->setSpacing(0);
+    column->addWidget(BuildSpanBar());
+    column->addWidget(BuildViews(Splitter1), 1);
 
     chartTaskList->SetTitle(QStringLiteral("All Tasks"));
     chartTaskLog->SetTitle(QStringLiteral("Task History"));
@@ -177,4 +178,5 @@ void TfrmTaskChart::ApplyLanguage()
     chartTaskList->SetTitle(m_context.Text("MSG_ALL_TASKS"));
     chartTaskLog->SetTitle(m_context.Text("MSG_TASK_HISTORY"));
     chartTaskLog->SetAxisTitles(m_context.Text("MSG_CHART_DATE"), m_context.Text("MSG_CHART_DURATION"));
+    ApplyTotalsLanguage();
 }

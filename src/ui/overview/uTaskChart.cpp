@@ -55,7 +55,7 @@ void TfrmTaskChart::InitOverview()
 
 void TfrmTaskChart::btSearchClick()
 {
-    Guarded([this] {
+    const bool searched = Guarded([this] {
         const QVector<TaskTotal> totals = m_context.DataBase->TaskTotals(dpDate1->date(), dpDate2->date());
         QVector<PieSlice> slices;
         cbTaskName->clear();
@@ -69,6 +69,8 @@ void TfrmTaskChart::btSearchClick()
         else
             ClearTaskHistory();
     });
+    if (searched)
+        ShowTotals();
 }
 
 void TfrmTaskChart::ClearTaskHistory()

@@ -13,7 +13,9 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QSplitter;
+class QTabWidget;
 class QToolButton;
+class TotalsView;
 
 // The overview panel: a span of days, a pie of the span's time per task, one task's time per
 // day, and the span's entries exported to a CSV file. The charts show what the last Search found
@@ -43,11 +45,19 @@ public:
     // user's documents.
     QString ExportFolder() const;
 
+    // The "Totals" page: the span's time per project and task by the chosen period, filled by
+    // Search and by a change of the period, exported to CSV and copied as tab-separated text.
+    void ShowTotals();
+    void btTotalsExportClick();
+    void btTotalsCopyClick();
+
     QDateEdit* dpDate1 = nullptr;
     QDateEdit* dpDate2 = nullptr;
     QComboBox* cbTaskName = nullptr;
     PieChart* chartTaskList = nullptr;
     DayChart* chartTaskLog = nullptr;
+    QTabWidget* tabOverview = nullptr; // the charts and the totals
+    TotalsView* panTotals = nullptr;
 
 private:
     void BuildLayout();
@@ -56,6 +66,8 @@ private:
     void RememberExportFolder(const QString& exportedFile);
     void ConnectHandlers();
     void ApplyLanguage();
+    QWidget* BuildViews(QWidget* charts);
+    void ApplyTotalsLanguage();
     void ClearTaskHistory();
 
     AppContext& m_context;
