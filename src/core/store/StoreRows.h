@@ -68,6 +68,8 @@ struct ExportRow {
     qint64 durationMs = 0;
     QString categoryName;
 };
+// Moved by memcpy when the export's list grows: a year's rows are megabytes.
+Q_DECLARE_TYPEINFO(ExportRow, Q_RELOCATABLE_TYPE);
 
 // What the store needs to know of the entry being timed when it ends it.
 struct RunningEntry {
