@@ -12,7 +12,7 @@ namespace {
 const QString kFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 
 // The number written by `count` digits at `from`, or -1 when one of them is not a digit.
-int Digits(QStringView text, qsizetype from, qsizetype count)
+template <typename Text> int Digits(Text text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
@@ -22,6 +22,23 @@ int Digits(QStringView text, qsizetype from, qsizetype count)
         value = value * 10 + (c - u'0');
     }
     return value;
+}
+
+// The stored form read by hand, from UTF-16 or from the engine's own bytes.
+template <typename Text> bool ReadForm(Text text, QDate& date, QTime& time)
+{
+    const auto at = [&](qsizetype i) { return char16_t(text[i].unicode()); };
+    if (text.size() != 23 || at(4) != u'-' || at(7) != u'-' || at(10) != u' ' || at(13) != u':' || at(16) != u':'
+        || at(19) != u'.')
+        return false;
+    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2),
+              ms = Digits(text, 20, 3);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
+        return false;
+    date = QDate(year, month, day);
+    time = QTime(hour, minute, second, ms);
+    return date.isValid() && time.isValid();
 }
 
 // Reads the stored form "yyyy-MM-dd HH:mm:ss.zzz" by hand: QDateTime::fromString with a format
@@ -39,17 +56,12 @@ QDateTime FromStoredForm(QStringView text)
 
 bool DbTime::ReadStoredForm(QStringView text, QDate& date, QTime& time)
 {
-    if (text.size() != 23 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':'
-        || text[16] != u':' || text[19] != u'.')
-        return false;
-    const int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
-    const int hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2),
-              ms = Digits(text, 20, 3);
-    if (year < 0 || month < 0 || day < 0 || hour < 0 || minute < 0 || second < 0 || ms < 0)
-        return false;
-    date = QDate(year, month, day);
-    time = QTime(hour, minute, second, ms);
-    return date.isValid() && time.isValid();
+    return ReadForm(text, date, time);
+}
+
+bool DbTime::ReadStoredForm(QLatin1StringView text, QDate& date, QTime& time)
+{
+    return ReadForm(text, date, time);
 }
 
 QString DbTime::ToText(const QDateTime& moment)

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -18,6 +19,8 @@ QDateTime FromText(const QString& text);
 // Reads the stored form "yyyy-MM-dd HH:mm:ss.zzz" into its date and time, with no time zone
 // worked out; false when the text is not in that form.
 bool ReadStoredForm(QStringView text, QDate& date, QTime& time);
+// The same from the engine's UTF-8 bytes, which the stored form keeps in ASCII.
+bool ReadStoredForm(QLatin1StringView text, QDate& date, QTime& time);
 
 // The first and the last moment of a day as the store bounds it: 00:00:00.000 and 23:59:59.999.
 // A piece of a span across midnight ends at the last moment, so midnight costs it 1 ms, and a

@@ -19,8 +19,9 @@ QString TableOf(const QString& sql)
     return match.hasMatch() ? match.captured(0) : QStringLiteral("the database");
 }
 
-// What a failed statement was doing, from its first word and its table.
-QString WhatFailed(const QString& sql)
+} // namespace
+
+QString QueryExec::WhatFailed(const QString& sql)
 {
     const QString verb = sql.trimmed().section(QLatin1Char(' '), 0, 0).toUpper();
     const QString table = TableOf(sql);
@@ -33,6 +34,8 @@ QString WhatFailed(const QString& sql)
         return QStringLiteral("Could not change the layout of %1").arg(table);
     return QStringLiteral("Could not use %1").arg(table);
 }
+
+namespace {
 
 // The file of the connection the query runs on.
 QString DatabaseFileOf(const QSqlQuery& query)
@@ -48,7 +51,7 @@ QString DatabaseFileOf(const QSqlQuery& query)
 [[noreturn]] void Fail(QSqlQuery& query, const QString& doing = QString())
 {
     const StoreError error(
-        query.lastError(), doing.isEmpty() ? WhatFailed(query.lastQuery()) : doing, DatabaseFileOf(query));
+        query.lastError(), doing.isEmpty() ? QueryExec::WhatFailed(query.lastQuery()) : doing, DatabaseFileOf(query));
     query.finish();
     throw error;
 }

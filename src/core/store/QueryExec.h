@@ -22,4 +22,8 @@ QVariant FirstValue(QSqlQuery& query);
 // write that could not be made, and says so with doing ("Could not write to ...").
 QVariant FirstValueBeforeWrite(QSqlQuery& query, const QString& doing);
 
+// What a failed statement was doing, from its first word and its first table in double quotes:
+// "Could not read "TaskLog.DAT"", "Could not write to ...".
+QString WhatFailed(const QString& sql);
+
 } // namespace QueryExec

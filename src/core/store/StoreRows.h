@@ -70,6 +70,8 @@ struct ExportRow {
     QString categoryName;
     QString note{}; // empty for none ({}: an initializer list may leave it out)
 };
+// Moved by memcpy when the export's list grows: a year's rows are megabytes.
+Q_DECLARE_TYPEINFO(ExportRow, Q_RELOCATABLE_TYPE);
 
 // What the store needs to know of the entry being timed when it ends it.
 struct RunningEntry {

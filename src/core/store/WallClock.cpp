@@ -5,13 +5,13 @@
 
 #include "core/store/DbTime.h"
 
-WallClock StoredWallClock(QStringView text)
+WallClock StoredWallClock(QByteArrayView utf8)
 {
     QDate date;
     QTime time;
-    if (DbTime::ReadStoredForm(text, date, time))
+    if (DbTime::ReadStoredForm(QLatin1StringView(utf8.data(), utf8.size()), date, time))
         return { date, time };
-    const QDateTime moment = DbTime::FromText(text.toString()); // written by another tool
+    const QDateTime moment = DbTime::FromText(QString::fromUtf8(utf8)); // written by another tool
     return { moment.date(), moment.time() };
 }
 

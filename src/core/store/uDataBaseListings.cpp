@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/store/BulkReader.h"
 #include "core/store/DbTime.h"
 #include "core/store/QueryExec.h"
 #include "core/store/StoreError.h"
@@ -34,17 +35,13 @@ int Column(const QSqlQuery& query, const char* name)
     return query.record().indexOf(QLatin1String(name));
 }
 
-// Code and name of every row of a query whose first two columns are those.
-QHash<int, QString> NamesByCode(QSqlDatabase& db, const QString& sql)
+// Code and name of every row of a statement whose first two columns are those.
+QHash<qint64, QString> NamesByCode(const QSqlDatabase& db, const char* sql)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw StoreError(query.lastError().text());
-    QueryExec::Run(query);
-    QHash<int, QString> names;
-    while (QueryExec::Next(query))
-        names.insert(query.value(0).toInt(), query.value(1).toString());
+    BulkReader reader(db, sql);
+    QHash<qint64, QString> names;
+    while (reader.Next())
+        names.insert(reader.Int64(0), reader.Text(1));
     return names;
 }
 
@@ -193,34 +190,33 @@ QVector<ExportRow> TVelorinDataBase::ExportRows(const QDate& firstDay, const QDa
     // left out, as a join would. The times are read as stored and each duration is the difference
     // of the instants, real time across a change of the clocks; an entry without instants falls
     // back to its texts. For a year of entries, two lookups per row and the engine's date
-    // arithmetic cost more than everything else.
+    // arithmetic cost more than everything else. Read through BulkReader: each row's columns
+    // are read as numbers and bytes, and a name's text is shared by all rows of its task.
     m_session.RequireOpen();
-    const QHash<int, QString> taskNames
-        = NamesByCode(Connection(), QStringLiteral("Select Code, TaskName From \"TaskList.DAT\""));
-    const QHash<int, QString> projectNames
-        = NamesByCode(Connection(), QStringLiteral("Select Code, CategoryName From \"Category.DAT\""));
+    const QHash<qint64, QString> taskNames = NamesByCode(Connection(), "Select Code, TaskName From \"TaskList.DAT\"");
+    const QHash<qint64, QString> projectNames
+        = NamesByCode(Connection(), "Select Code, CategoryName From \"Category.DAT\"");
     const QHash<int, QString> notes = TaskLogNotes(firstDay, lastDay);
-    QSqlQuery& query = Prepared(QStringLiteral("Select TaskCode, CategoryCode, StartTime, EndTime, "
-                                               "StartInstant, EndInstant, Code From \"TaskLog.DAT\" "
-                                               "Where StartTime Between :StartTime1 And :StartTime2 "
-                                               "Order By StartTime Asc, Code Asc"));
-    BindDaySpan(query, firstDay, lastDay);
-    QueryExec::Run(query);
+    BulkReader entries(Connection(),
+        "Select TaskCode, CategoryCode, StartTime, EndTime, "
+        "StartInstant, EndInstant, Code From \"TaskLog.DAT\" "
+        "Where StartTime Between :StartTime1 And :StartTime2 "
+        "Order By StartTime Asc, Code Asc");
+    entries.Bind(":StartTime1", DbTime::ToText(DbTime::DayStart(firstDay)));
+    entries.Bind(":StartTime2", DbTime::ToText(DbTime::DayLastSecond(lastDay)));
     QVector<ExportRow> rows;
-    while (QueryExec::Next(query)) {
-        const auto task = taskNames.constFind(query.value(0).toInt());
-        const auto project = projectNames.constFind(query.value(1).toInt());
+    while (entries.Next()) {
+        const auto task = taskNames.constFind(entries.Int64(0));
+        const auto project = projectNames.constFind(entries.Int64(1));
         if (task == taskNames.cend() || project == projectNames.cend())
             continue;
-        const WallClock start = StoredWallClock(query.value(2).toString());
-        const WallClock end = StoredWallClock(query.value(3).toString());
-        const QVariant startInstant = query.value(4), endInstant = query.value(5);
-        const qint64 durationMs = startInstant.isNull() || endInstant.isNull()
+        const WallClock start = StoredWallClock(entries.Utf8(2));
+        const WallClock end = StoredWallClock(entries.Utf8(3));
+        const qint64 durationMs = entries.IsNull(4) || entries.IsNull(5)
             ? WallClockMsTo(start, end)
-            : std::max<qint64>(0, endInstant.toLongLong() - startInstant.toLongLong());
-        const QString note = notes.isEmpty() ? QString() : notes.value(query.value(6).toInt());
+            : std::max<qint64>(0, entries.Int64(5) - entries.Int64(4));
+        const QString note = notes.isEmpty() ? QString() : notes.value(int(entries.Int64(6)));
         rows.append({ *task, start, end, durationMs, *project, note });
     }
-    query.finish();
     return rows;
 }

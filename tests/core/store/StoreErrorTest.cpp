@@ -38,6 +38,12 @@ void StoreErrorTest::lockedDatabase_data()
                db.TaskDurations(At(2026, 11, 24), At(2026, 11, 24, 23, 59, 59)).value(1);
            })
         << R"(Could not read "TaskLog.DAT")";
+    // The export's names and entries are read past Qt's driver, with the same report.
+    QTest::newRow("the export while another holds the file alone")
+        << "BEGIN EXCLUSIVE" << std::function<void(TVelorinDataBase&)>([](TVelorinDataBase& db) {
+               db.ExportRows(QDate(2026, 11, 1), QDate(2026, 11, 30));
+           })
+        << R"(Could not read "TaskList.DAT")";
     // A stop looks for its entry before it writes the end: the lock keeps the write out.
     QTest::newRow("a stop while another holds the file alone")
         << "BEGIN EXCLUSIVE"
