@@ -29,6 +29,8 @@ public:
         int TaskLogCode = 0;
         QDateTime StartTime;
         QDateTime EndTime;
+        // Add mode: the day the new entry is on at first (the history's day); none is today.
+        QDate Day = {};
     };
 
     TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent);
