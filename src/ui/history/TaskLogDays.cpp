@@ -50,9 +50,12 @@ void TfrmTaskLog::ShowDay(const QDate& day, int selectEntryCode)
     if (!day.isValid())
         return;
     CatchUpWithToday();
+    // A day that cannot be read leaves the day that is shown.
+    const QDate before = m_day;
     m_day = std::min(day, m_today);
+    if (!Guarded([&] { LoadDay(selectEntryCode); }))
+        m_day = before;
     m_dayBar->SetDay(m_day, m_today);
-    Guarded([&] { LoadDay(selectEntryCode); });
 }
 
 void TfrmTaskLog::ShowPreviousDay()

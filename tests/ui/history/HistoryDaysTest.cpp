@@ -5,6 +5,7 @@
 
 #include "support/GridReading.h"
 #include "support/ModalWatcher.h"
+#include "support/StoreTestKit.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/DayBar.h"
 #include "ui/history/uTaskLog.h"
@@ -86,6 +87,7 @@ private slots:
     void dayTotalShowsAllItsHours();
     void pastDayEntriesAreAddedEditedAndDeleted();
     void showDaySelectsTheEntry();
+    void unreadableDayKeepsTheDayShown();
 
 private:
     QTemporaryDir m_config;
@@ -343,6 +345,27 @@ void HistoryDaysTest::showDaySelectsTheEntry()
     QCOMPARE(h.grid().SelectedRow(), 7);
     h.panel().ShowDay(QDate(2026, 6, 15), 99); // no such entry there: the first row
     QCOMPARE(h.grid().SelectedRow(), 0);
+}
+
+// Another program holds the store: the step is reported, and the day shown stays whole.
+void HistoryDaysTest::unreadableDayKeepsTheDayShown()
+{
+    History h(kNewYearsNoon);
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    {
+        SecondConnection other(h.w.dataBase.Session().DatabasePath(), QStringLiteral("BEGIN EXCLUSIVE"));
+        QVERIFY(other.Locked());
+        h.Press(QKeyCombination(Qt::AltModifier, Qt::Key_Left));
+    }
+    QCOMPARE(boxes.Seen().size(), 1);
+    QVERIFY(boxes.Seen().first().text.contains(QStringLiteral("database is locked")));
+    QCOMPARE(h.panel().ShownDay(), QDate(2027, 1, 1));
+    QCOMPARE(h.FieldDay(), QDate(2027, 1, 1));
+    QCOMPARE(h.Total(), Minutes(6));
+    h.panel().ShowPreviousDay(); // with the lock gone
+    QCOMPARE(h.panel().ShownDay(), QDate(2026, 12, 31));
+    QCOMPARE(h.Total(), Minutes(5));
 }
 
 QTEST_MAIN(HistoryDaysTest)
