@@ -96,6 +96,8 @@ public:
     QVector<TaskRow> TasksOfTickedCategories(const QVector<int>& tickedCategoryCodes);
     QVector<TaskRow> TasksOfCategory(int categoryCode);
     QVector<TaskLogRow> TaskLogsStartingFrom(const QDateTime& from);
+    // The entries that start on the day, newest first (the history of any day).
+    QVector<TaskLogRow> TaskLogsOfDay(const QDate& day);
     QVector<TaskTotal> TaskTotals(const QDate& firstDay, const QDate& lastDay);
     QVector<DayTotal> TaskDayTotals(int taskCode, const QDate& firstDay, const QDate& lastDay);
     QVector<ExportRow> ExportRows(const QDate& firstDay, const QDate& lastDay);

@@ -45,6 +45,20 @@ QHash<qint64, QString> NamesByCode(const QSqlDatabase& db, const char* sql)
     return names;
 }
 
+// The entries of a query that selects Code, TaskCode, CategoryCode, StartTime, EndTime, StartInstant
+// and EndInstant, in its order.
+QVector<TaskLogRow> ReadTaskLogs(QSqlQuery& query)
+{
+    QueryExec::Run(query);
+    QVector<TaskLogRow> rows;
+    while (QueryExec::Next(query))
+        rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
+            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)),
+            query.value(7).toString() });
+    query.finish();
+    return rows;
+}
+
 } // namespace
 
 QVector<CategoryRow> TVelorinDataBase::ReadCategories(const QString& sql)
@@ -114,14 +128,18 @@ QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from
                                                "From \"TaskLog.DAT\" Where StartTime>=:StartTime "
                                                "Order By StartTime Desc, Code Desc"));
     query.bindValue(QStringLiteral(":StartTime"), DbTime::ToText(from));
-    QueryExec::Run(query);
-    QVector<TaskLogRow> rows;
-    while (QueryExec::Next(query))
-        rows.append({ query.value(0).toInt(), query.value(1).toInt(), query.value(2).toInt(),
-            DbTime::StoredMoment(query.value(5), query.value(3)), DbTime::StoredMoment(query.value(6), query.value(4)),
-            query.value(7).toString() });
-    query.finish();
-    return rows;
+    return ReadTaskLogs(query);
+}
+
+// One range of the index on StartTime, read backwards, so no sort; each row is read for its note.
+QVector<TaskLogRow> TVelorinDataBase::TaskLogsOfDay(const QDate& day)
+{
+    QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime, "
+                                               "StartInstant, EndInstant, Note "
+                                               "From \"TaskLog.DAT\" Where StartTime Between :StartTime1 And "
+                                               ":StartTime2 Order By StartTime Desc, Code Desc"));
+    BindDaySpan(query, day, day);
+    return ReadTaskLogs(query);
 }
 
 QHash<int, QString> TVelorinDataBase::TaskLogNotes(const QDate& firstDay, const QDate& lastDay)

@@ -18,6 +18,7 @@ void TfrmTaskLog::btAddTaskLogClick()
     input.Mode = TfrmTaskLogDlg::AddMode;
     input.TaskCode = m_taskChoice.TaskCode;
     input.CategoryCode = m_taskChoice.CategoryCode;
+    input.Day = m_day;
     TfrmTaskLogDlg dialog(m_context, input, this);
     if (dialog.exec() == QDialog::Accepted)
         ReloadAll();

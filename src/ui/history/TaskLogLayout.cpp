@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The history panel's controls: the title bar with its three buttons, and the grid.
+// The history panel's controls: the title bar with its three buttons, the day bar, and the grid.
 #include "ui/history/uTaskLog.h"
 
 #include "core/AppContext.h"
 #include "core/formats/DateTimeText.h"
 #include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
+#include "ui/history/DayBar.h"
 #include "ui/models/TaskLogModel.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
@@ -25,6 +26,10 @@ void TfrmTaskLog::BuildLayout()
     btEditTaskLog = panTitle->AddButton("btEditTaskLog", QStringLiteral("Edit"));
     btDeleteTaskLog = panTitle->AddButton("btDeleteTaskLog", QStringLiteral("Delete"));
 
+    m_dayBar = new DayBar(this);
+    m_dayBar->SetDay(m_day, m_today);
+    m_dayBar->ApplyLanguage(m_context);
+
     gridTaskLog = new Grid(this);
     gridTaskLog->setObjectName(QStringLiteral("gridTaskLog"));
     SetUpGrid();
@@ -33,6 +38,7 @@ void TfrmTaskLog::BuildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(panTitle);
+    column->addWidget(m_dayBar);
     column->addWidget(gridTaskLog, 1);
 }
 
@@ -92,4 +98,5 @@ void TfrmTaskLog::ApplyLanguage()
     m_entries->SetHeader(TaskLogModel::Start, m_context.Text("MSG_START_TIME"));
     m_entries->SetHeader(TaskLogModel::End, m_context.Text("MSG_END_TIME"));
     m_entries->SetHeader(TaskLogModel::Note, m_context.TextOr("MSG_NOTE", QStringLiteral("Note")));
+    m_dayBar->ApplyLanguage(m_context);
 }

@@ -13,14 +13,18 @@
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/PanelGrid.h"
+#include "ui/history/DayBar.h"
 #include "ui/models/TaskLogModel.h"
 
 #include <QPushButton>
+#include <QTimer>
 
 TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     : QWidget(parent)
     , m_context(context)
     , m_entries(new TaskLogModel(this))
+    , m_today(Clock::Now().date())
+    , m_day(m_today)
 {
     setObjectName(QStringLiteral("frmTaskLog"));
     BuildLayout();
@@ -29,19 +33,35 @@ TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     connect(btDeleteTaskLog, &QPushButton::clicked, this, &TfrmTaskLog::btDeleteTaskLogClick);
     connect(gridTaskLog, &Grid::DoubleClicked, this, &TfrmTaskLog::btEditTaskLogClick);
     BindGridKeys(*gridTaskLog, { btAddTaskLog, btEditTaskLog, btDeleteTaskLog, true, {} });
+    BindDayKeys();
     if (m_context.Timing) {
         connect(m_context.Timing, &TimingSession::Started, this, &TfrmTaskLog::AddRunningTaskLog);
         connect(m_context.Timing, &TimingSession::Stopped, this, &TfrmTaskLog::EndRunningTaskLog);
     }
+    m_midnight = new QTimer(this);
+    m_midnight->setObjectName(QStringLiteral("tmMidnight"));
+    m_midnight->setSingleShot(true);
+    m_midnight->setTimerType(Qt::PreciseTimer);
+    connect(m_midnight, &QTimer::timeout, this, &TfrmTaskLog::FollowToday);
+    ArmMidnightTimer();
     UpdateButtons();
 }
 
 void TfrmTaskLog::LoadTaskLog()
 {
+    LoadDay(0);
+}
+
+void TfrmTaskLog::LoadDay(int selectEntryCode)
+{
+    CatchUpWithToday();
     ApplyLanguage();
     // Everything is read before the grid is touched, so that a failing read leaves it as it was.
+    // Today's view also lists the entries that start after today (written before the clock was
+    // set back), so that no entry is out of reach.
     TVelorinDataBase& dataBase = *m_context.DataBase;
-    const QVector<TaskLogRow> entries = dataBase.TaskLogsStartingFrom(DbTime::DayStart(Clock::Now().date()));
+    const QVector<TaskLogRow> entries
+        = m_day == m_today ? dataBase.TaskLogsStartingFrom(DbTime::DayStart(m_day)) : dataBase.TaskLogsOfDay(m_day);
     const TimingSession* timing = m_context.Timing;
     const int runningCode = timing && timing->TimerRunning() ? timing->RunningTask().TaskLogCode : 0;
     QVector<TaskLogLine> lines;
@@ -50,10 +70,19 @@ void TfrmTaskLog::LoadTaskLog()
         lines.append(TaskLogModel::LineOf(entry, dataBase.GetTaskName(entry.taskCode), entry.code == runningCode));
 
     const auto codeOf = [this](int row) { return m_entries->RowAt(row).entry.code; };
-    const SelectionMemo selection = RememberSelection(*gridTaskLog, codeOf);
+    SelectionMemo selection = m_loadedDay == m_day ? RememberSelection(*gridTaskLog, codeOf) : SelectionMemo{};
+    if (selectEntryCode != 0)
+        selection = { -1, selectEntryCode };
     m_entries->SetLines(std::move(lines));
+    // The running row shows its time at once, not only from the next tick.
+    if (runningCode != 0)
+        m_entries->SetRunningElapsed(timing->ElapsedNow());
+    m_loadedDay = m_day;
     RestoreSelection(*gridTaskLog, codeOf, selection);
+    if (selectEntryCode != 0)
+        gridTaskLog->ScrollToRow(gridTaskLog->SelectedRow());
     UpdateButtons();
+    ShowDayTotal();
 }
 
 bool TfrmTaskLog::IsRunning(int row) const
@@ -63,10 +92,14 @@ bool TfrmTaskLog::IsRunning(int row) const
 
 void TfrmTaskLog::AddRunningTaskLog(const TRunningTask& running)
 {
+    // The running entry belongs to the day it starts on.
     const QDateTime start = running.StartTime;
+    if (start.date() != m_day)
+        return;
     const TaskLogRow entry{ running.TaskLogCode, running.TaskCode, running.CategoryCode, start, start };
     m_entries->InsertRunning(TaskLogModel::LineOf(entry, running.TaskName, true));
     UpdateButtons();
+    ShowDayTotal();
 }
 
 void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime& end)
@@ -75,11 +108,15 @@ void TfrmTaskLog::EndRunningTaskLog(const TRunningTask& stopped, const QDateTime
     // row of its own at the next reload.
     m_entries->EndRunning(stopped.TaskLogCode, SplitAtMidnight(stopped.StartTime, end).first().end);
     UpdateButtons();
+    ShowDayTotal();
 }
 
 void TfrmTaskLog::ShowRunningTime(qint64 elapsedMs)
 {
+    if (CatchUpWithToday())
+        ReloadAll();
     m_entries->SetRunningElapsed(elapsedMs);
+    ShowDayTotal();
 }
 
 void TfrmTaskLog::SetTaskChoice(const TaskChoice& choice)

@@ -151,13 +151,16 @@ void TfrmTaskLogDlg::FormShow()
 }
 
 // The last ten minutes; before 00:10 the day's first moment, so that the default entry is valid.
+// On an earlier day given by the caller, the same time of that day.
 void TfrmTaskLogDlg::ShowDefaultTimes()
 {
     const QDateTime now = WholeSecond(Clock::Now());
-    QDateTime start = now.addMSecs(-kTenMinutesMs);
-    if (start.date() != now.date())
-        start = QDateTime(now.date(), QTime(0, 0));
-    ShowTimes(start, now);
+    const QDate day = m_input.Day.isValid() && m_input.Day < now.date() ? m_input.Day : now.date();
+    const QDateTime end(day, now.time());
+    QDateTime start = end.addMSecs(-kTenMinutesMs);
+    if (start.date() != day)
+        start = QDateTime(day, QTime(0, 0));
+    ShowTimes(start, end);
 }
 
 void TfrmTaskLogDlg::ShowTimes(const QDateTime& start, const QDateTime& end)

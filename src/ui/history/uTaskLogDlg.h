@@ -31,6 +31,8 @@ public:
         QDateTime StartTime;
         QDateTime EndTime;
         QString Note{};
+        // Add mode: the day the new entry is on at first (the history's day); none is today.
+        QDate Day = {};
     };
 
     TfrmTaskLogDlg(AppContext& context, const Input& input, QWidget* parent);

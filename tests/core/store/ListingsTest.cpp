@@ -105,6 +105,36 @@ private slots:
                 u"1 "_s + Span(At(2026, 12, 17), At(2026, 12, 17, 0, 30)) }));
     }
 
+    // A day's entries are those that start from its first millisecond to its last: a run split at
+    // midnight shows a piece on each day, and an entry that starts at the next midnight is the
+    // next day's.
+    void oneDaysHistoryNewestFirst()
+    {
+        StoreUnderTest store;
+        TVelorinDataBase& db = store.db();
+        db.InsertTaskLog(1, 1, At(2026, 12, 31, 0, 0, 0), At(2026, 12, 31, 0, 10)); // the first moment
+        db.InsertTaskLog(2, 1, At(2026, 12, 30, 23, 50), At(2026, 12, 31, 0, 20)); // split at midnight
+        db.InsertTaskLog(3, 1, At(2026, 12, 31, 23, 59, 59, 999), At(2026, 12, 31, 23, 59, 59, 999)); // the last moment
+        db.InsertTaskLog(4, 1, At(2027, 1, 1), At(2027, 1, 1, 0, 1)); // the next year's first
+        db.InsertTaskLog(5, 1, At(2026, 12, 31, 0, 0, 0), At(2026, 12, 31, 0, 1)); // same start, later code
+
+        const auto dayOf = [&](const QDate& day) {
+            QStringList rows;
+            for (const TaskLogRow& row : db.TaskLogsOfDay(day))
+                rows << u"%1 "_s.arg(row.taskCode) + Span(row.start, row.end);
+            return rows;
+        };
+        QCOMPARE(dayOf(QDate(2026, 12, 31)),
+            QStringList({ u"3 "_s + Span(At(2026, 12, 31, 23, 59, 59, 999), At(2026, 12, 31, 23, 59, 59, 999)),
+                u"5 "_s + Span(At(2026, 12, 31), At(2026, 12, 31, 0, 1)),
+                u"2 "_s + Span(At(2026, 12, 31), At(2026, 12, 31, 0, 20)),
+                u"1 "_s + Span(At(2026, 12, 31), At(2026, 12, 31, 0, 10)) }));
+        QCOMPARE(dayOf(QDate(2026, 12, 30)),
+            QStringList({ u"2 "_s + Span(At(2026, 12, 30, 23, 50), At(2026, 12, 30, 23, 59, 59, 999)) }));
+        QCOMPARE(dayOf(QDate(2027, 1, 1)), QStringList({ u"4 "_s + Span(At(2027, 1, 1), At(2027, 1, 1, 0, 1)) }));
+        QVERIFY(dayOf(QDate(2027, 1, 2)).isEmpty());
+    }
+
     void taskTotalsLargestFirst()
     {
         StoreUnderTest store;

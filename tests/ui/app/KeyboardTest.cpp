@@ -277,7 +277,7 @@ void KeyboardTest::tabReachesTheTitleBarButtons()
     }
     for (const char* name : { "btAddCategory", "btEditCategory", "btDeleteCategory", "btCategorySort", "gridCategory",
              "btAddTaskList", "btEditTaskList", "btDeleteTaskList", "btTaskListSort", "gridTaskList", "btAddTaskLog",
-             "btEditTaskLog", "btDeleteTaskLog", "gridTaskLog" })
+             "btEditTaskLog", "btDeleteTaskLog", "btPrevDay", "btToday", "gridTaskLog" })
         QVERIFY2(reached.contains(QLatin1String(name)), name);
 
     // Space on a focused title bar button clicks it.

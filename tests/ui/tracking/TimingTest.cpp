@@ -389,6 +389,9 @@ void TimingTest::runAcrossMidnight()
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(20 * kMinute);
     QCOMPARE(w.HeaderTime(), QStringLiteral("00:20:00"));
+    // The history moved on to the new day; the run shows on the day it started.
+    QCOMPARE(ShownRows(w.HistoryGrid()), 0);
+    w.TaskLog().ShowPreviousDay();
     QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("00:20:00"));
 
     w.ClickStop(QStringLiteral("Write"));
@@ -414,6 +417,7 @@ void TimingTest::durationPastADay()
     QCOMPARE(w.HeaderTime(), QStringLiteral("25:00:04"));
     QCOMPARE(
         ShownText(w.TaskGrid(), 3, RowShowing(w.TaskGrid(), 0, QStringLiteral("Write"))), QStringLiteral("25:00:04"));
+    w.TaskLog().ShowDay(QDate(2026, 12, 17)); // the history moved on to the new day at midnight
     QCOMPARE(ShownText(w.HistoryGrid(), 1, 0), QStringLiteral("25:00:04"));
 
     // A longer text: the header's label and its box grow to show it whole.
