@@ -8,6 +8,7 @@
 #include "core/formats/DateTimeText.h"
 #include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
+#include "ui/history/HistorySearch.h"
 #include "ui/models/TaskLogModel.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
@@ -33,7 +34,9 @@ void TfrmTaskLog::BuildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(panTitle);
-    column->addWidget(gridTaskLog, 1);
+    // The search's results take the day's grid's place while a search is shown.
+    searchEntries = new HistorySearch(m_context, gridTaskLog, this);
+    column->addWidget(searchEntries, 1);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 struct AppContext;
 struct TRunningTask;
 class Grid;
+class HistorySearch;
 class QPushButton;
 class TaskLogModel;
 class TitleBar;
@@ -39,6 +40,7 @@ public:
     void btDeleteTaskLogClick();
 
     Grid* gridTaskLog = nullptr;
+    HistorySearch* searchEntries = nullptr;
 
 private:
     void BuildLayout();
