@@ -39,6 +39,18 @@ template <class W> W* Named(W* widget, const char* name)
     return widget;
 }
 
+// Gives the focus to the next (or previous) control that Tab reaches, past the field's own parts.
+void LeaveByTab(QWidget* from, bool forward)
+{
+    QWidget* next = from;
+    do
+        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+    while (next != from
+        && (from->isAncestorOf(next) || !next->isVisible() || !next->isEnabled()
+            || !(next->focusPolicy() & Qt::TabFocus)));
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
 bool IsEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -306,6 +318,11 @@ bool HistorySearch::eventFilter(QObject* watched, QEvent* event)
     auto* field = qobject_cast<QDateEdit*>(watched);
     if (field && key == Qt::Key_Delete) {
         field->setDate(kAnyDay); // the end opens again
+        return true;
+    }
+    if (field && field->date() == kAnyDay && (key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
+        // "any day" has no sections for Tab to walk through: it moves on at once.
+        LeaveByTab(field, key == Qt::Key_Tab);
         return true;
     }
     if (field && field->date() == kAnyDay && (key == Qt::Key_Up || key == Qt::Key_Down)) {

@@ -62,6 +62,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.Main()));
         HistorySearch& search = SearchOf(w);
         QCOMPARE(search.edSearch->placeholderText(), u"Search entries"_s);
+        // Tab walks through the span's fields, also while they show "any day".
+        search.edSearch->setFocus();
+        QTest::keyClick(search.edSearch, Qt::Key_Tab);
+        QVERIFY(search.dpSearchFrom->hasFocus());
+        QTest::keyClick(search.dpSearchFrom, Qt::Key_Tab);
+        QVERIFY(search.dpSearchTo->hasFocus());
         QVERIFY(!search.ResultsShown());
         Type(w, u"wRiTe"_s);
         QVERIFY(search.ResultsShown());
