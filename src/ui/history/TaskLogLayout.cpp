@@ -9,6 +9,7 @@
 #include "core/settings/uTranslation.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/DayBar.h"
+#include "ui/history/HistorySearch.h"
 #include "ui/models/TaskLogModel.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
@@ -38,8 +39,16 @@ void TfrmTaskLog::BuildLayout()
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(panTitle);
-    column->addWidget(m_dayBar);
-    column->addWidget(gridTaskLog, 1);
+    // The search's results take the day's place, its bar and its grid, while a search is shown.
+    auto* dayView = new QWidget(this);
+    dayView->setObjectName(QStringLiteral("panDayView"));
+    auto* dayColumn = new QVBoxLayout(dayView);
+    dayColumn->setContentsMargins(0, 0, 0, 0);
+    dayColumn->setSpacing(0);
+    dayColumn->addWidget(m_dayBar);
+    dayColumn->addWidget(gridTaskLog, 1);
+    searchEntries = new HistorySearch(m_context, dayView, this);
+    column->addWidget(searchEntries, 1);
 }
 
 namespace {

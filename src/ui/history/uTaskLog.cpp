@@ -14,7 +14,9 @@
 #include "ui/grid/GridKeys.h"
 #include "ui/grid/PanelGrid.h"
 #include "ui/history/DayBar.h"
+#include "ui/history/HistorySearch.h"
 #include "ui/models/TaskLogModel.h"
+#include "ui/widgets/ErrorReport.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -32,6 +34,8 @@ TfrmTaskLog::TfrmTaskLog(AppContext& context, QWidget* parent)
     connect(btEditTaskLog, &QPushButton::clicked, this, &TfrmTaskLog::btEditTaskLogClick);
     connect(btDeleteTaskLog, &QPushButton::clicked, this, &TfrmTaskLog::btDeleteTaskLogClick);
     connect(gridTaskLog, &Grid::DoubleClicked, this, &TfrmTaskLog::btEditTaskLogClick);
+    connect(searchEntries, &HistorySearch::OpenEntry, this,
+        [this](const QDate& day, int entryCode) { Guarded([&] { ShowDay(day, entryCode); }); });
     BindGridKeys(*gridTaskLog, { btAddTaskLog, btEditTaskLog, btDeleteTaskLog, true, {} });
     BindDayKeys();
     if (m_context.Timing) {

@@ -13,6 +13,7 @@ struct AppContext;
 struct TRunningTask;
 class DayBar;
 class Grid;
+class HistorySearch;
 class QPushButton;
 class QTimer;
 class TaskLogModel;
@@ -55,6 +56,7 @@ public:
     void btDeleteTaskLogClick();
 
     Grid* gridTaskLog = nullptr;
+    HistorySearch* searchEntries = nullptr;
 
 private:
     void BuildLayout();
