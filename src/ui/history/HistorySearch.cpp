@@ -13,6 +13,7 @@
 #include "ui/grid/GridKeys.h"
 #include "ui/models/SearchResultsModel.h"
 #include "ui/widgets/DateTimeFields.h"
+#include "ui/widgets/GivingRow.h"
 #include "ui/widgets/PanelParts.h"
 #include "ui/widgets/Theme.h"
 
@@ -93,7 +94,8 @@ HistorySearch::~HistorySearch() = default;
 
 QWidget* HistorySearch::BuildBar()
 {
-    auto* bar = Named(new QWidget(this), "panSearchBar");
+    // Narrow (a large font, a long translation), the span keeps its fields and drops its words.
+    auto* bar = Named(new GivingRow(this), "panSearchBar");
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(Theme::Scaled(2), Theme::Scaled(2), Theme::Scaled(2), Theme::Scaled(2));
     row->setSpacing(Theme::Scaled(4));
@@ -113,6 +115,7 @@ QWidget* HistorySearch::BuildBar()
     for (QLabel* label : { lblSearchFrom, lblSearchTo }) {
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     }
+    bar->SetLabelsThatGiveWay({ lblSearchFrom, lblSearchTo });
     lblSearchFrom->setBuddy(dpSearchFrom);
     lblSearchTo->setBuddy(dpSearchTo);
     row->addWidget(edSearch, 1);

@@ -10,6 +10,8 @@
 #include "ui/history/HistorySearch.h"
 #include "ui/history/uTaskLog.h"
 #include "ui/models/SearchResultsModel.h"
+#include "ui/models/TaskLogModel.h"
+#include "ui/widgets/GivingRow.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -115,6 +117,11 @@ private slots:
         QCOMPARE(opened[0][1].toInt(), search.Results().RowAt(1).code);
         QVERIFY(!search.ResultsShown());
         QCOMPARE(search.edSearch->text(), u"alpha"_s);
+        // The history shows that day with the entry selected.
+        QCOMPARE(w.TaskLog().ShownDay(), QDate(2026, 12, 10));
+        const int selected = w.HistoryGrid().SelectedRow();
+        QVERIFY(selected >= 0);
+        QCOMPARE(w.TaskLog().Entries().RowAt(selected).entry.code, opened[0][1].toInt());
 
         // Enter in the field shows the results again; a double-click opens the last one.
         search.edSearch->setFocus();
@@ -135,6 +142,24 @@ private slots:
         QTest::keyClick(&grid, Qt::Key_Escape);
         QVERIFY(!search.ResultsShown());
         QVERIFY(search.edSearch->text().isEmpty());
+    }
+
+    // Narrow, the span's words give way before the panel asks the window for more width.
+    void spanWordsGiveWayWhenNarrow()
+    {
+        TimingWindow w(kNoon, EntriesOfManyDays);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Main()));
+        auto* bar = w.Find<GivingRow>("panSearchBar");
+        QVERIFY(bar->isVisible());
+        auto* from = w.Find<QLabel>("lblSearchFrom");
+        auto* to = w.Find<QLabel>("lblSearchTo");
+        const int least = bar->minimumSizeHint().width();
+        bar->resize(least, bar->height());
+        QVERIFY(from->isHidden() && to->isHidden());
+        QCOMPARE(bar->minimumSizeHint().width(), least);
+        bar->resize(least + from->sizeHint().width() + to->sizeHint().width() + 40, bar->height());
+        QVERIFY(!from->isHidden() && !to->isHidden());
+        QCOMPARE(bar->minimumSizeHint().width(), least);
     }
 
 private:
