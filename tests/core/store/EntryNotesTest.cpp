@@ -42,13 +42,13 @@ private slots:
     void notesRoundTripAndFollowTheSplit()
     {
         StoreUnderTest store;
-        store.db().InsertTaskLog(1, 1, At(2026, 12, 16, 9), At(2026, 12, 16, 10), u"Spec review, part 2"_s);
+        store.db().InsertTaskLog(1, 1, At(2026, 12, 16, 9), At(2026, 12, 16, 10), u"Design review, round 2"_s);
         store.db().InsertTaskLog(1, 1, At(2026, 12, 16, 23), At(2026, 12, 17, 1), u"Release 작업"_s);
         store.db().InsertTaskLog(1, 1, At(2026, 12, 17, 9), At(2026, 12, 17, 10));
         store.Reopen();
 
         QCOMPARE(ListedNotes(store.db()),
-            QStringList({ u"1:Spec review, part 2"_s, u"2:Release 작업"_s, u"3:Release 작업"_s, u"4:"_s }));
+            QStringList({ u"1:Design review, round 2"_s, u"2:Release 작업"_s, u"3:Release 작업"_s, u"4:"_s }));
         QCOMPARE(StoredNotes(store.db()).last(), u"4:NULL"_s);
     }
 
