@@ -13,6 +13,7 @@
 #include "ui/tracking/TaskMenu.h"
 #include "ui/tracking/TrayFrames.h"
 #include "ui/tracking/uStopWatch.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 
 #include <QActionGroup>
@@ -70,6 +71,14 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TimingSession& timing = m_frmMain.Timing();
     connect(&timing, &TimingSession::Ticked, this, [this] { AnimateTrayIcon(!MainWindowOnScreen()); });
     connect(&timing, &TimingSession::Stopped, this, [this] { AnimateTrayIcon(false); });
+
+    pStop = new QAction(MenuText(m_frmMain.Context().TextOr("MSG_STOP", QStringLiteral("Stop"))), this);
+    pStop->setObjectName(QStringLiteral("pStop"));
+    connect(pStop, &QAction::triggered, this, &TDM::pStopClick);
+    m_stopSeparator = new QAction(this);
+    m_stopSeparator->setSeparator(true);
+    connect(&timing, &TimingSession::Started, this, &TDM::ShowTimingInMenu);
+    connect(&timing, &TimingSession::Stopped, this, &TDM::ShowTimingInMenu);
 }
 
 TDM::~TDM()
@@ -170,6 +179,13 @@ void TDM::pExitClick()
     m_frmMain.mExitClick();
 }
 
+void TDM::pStopClick()
+{
+    // As the stopwatch's stop: a failure is reported and the task stays timed.
+    if (m_frmMain.Timing().TimerRunning())
+        Guarded([this] { m_frmMain.Timing().Stop(); });
+}
+
 void TDM::StopWatchItemClick(bool checked)
 {
     ShowStopWatch(checked);
@@ -181,8 +197,8 @@ void TDM::TrayTaskClick(QAction* item)
     if (!tasks)
         return;
     StartListedTask(m_frmMain.Timing(), tasks->Tasks(), TaskItemCode(*item));
-    // The stopwatch follows the start by itself.
-    CheckTrayTask(m_frmMain.Timing().RunningTask().TaskCode);
+    // The click moved the check mark; a start that failed leaves it where the session is.
+    ShowTimingInMenu();
 }
 
 QAction* TDM::AddFixedItem(const char* name, const char* key, const QString& builtIn)
@@ -215,6 +231,27 @@ void TDM::RebuildTrayMenu()
 
     if (TfrmTaskList* tasks = m_frmMain.TaskListPanel())
         InsertTaskItems(*TrayPopupMenu, first, *m_taskGroup, tasks->Tasks(), m_frmMain.Timing().RunningTask().TaskCode);
+    ShowTimingInMenu();
+}
+
+void TDM::ShowTimingInMenu()
+{
+    // The session names the running task from its start on (even before its tick runs), and none
+    // once it stopped.
+    const int running = m_frmMain.Timing().RunningTask().TaskCode;
+    if (running != 0)
+        CheckTrayTask(running);
+    else if (QAction* checked = m_taskGroup ? m_taskGroup->checkedAction() : nullptr)
+        checked->setChecked(false);
+    const bool shown = TrayPopupMenu->actions().contains(pStop);
+    if (running != 0 && !shown && !TrayPopupMenu->actions().isEmpty()) {
+        QAction* top = TrayPopupMenu->actions().constFirst();
+        TrayPopupMenu->insertAction(top, pStop);
+        TrayPopupMenu->insertAction(top, m_stopSeparator);
+    } else if (running == 0 && shown) {
+        TrayPopupMenu->removeAction(pStop);
+        TrayPopupMenu->removeAction(m_stopSeparator);
+    }
 }
 
 void TDM::CheckTrayTask(int taskCode)

@@ -8,6 +8,7 @@
 
 #include "core/settings/SetupFile.h"
 #include "support/ModalWatcher.h"
+#include "support/StoreFaults.h"
 #include "support/TimingWindow.h"
 #include "ui/tracking/uStopWatch.h"
 #include "ui/widgets/ImageButton.h"
@@ -42,7 +43,14 @@ struct TrayFixture {
         }
         return nullptr;
     }
-    QAction* Named(const char* name) { return DM.TrayPopupMenu->findChild<QAction*>(QLatin1String(name)); }
+    QAction* Named(const char* name)
+    {
+        for (QAction* item : DM.TrayPopupMenu->actions()) {
+            if (item->objectName() == QLatin1String(name))
+                return item;
+        }
+        return nullptr;
+    }
     // The menu as "text", "-" for a separator and "*text" for a checked item, joined by commas.
     QString MenuLines()
     {
@@ -86,6 +94,7 @@ void TasksWithAmpersand(TVelorinDataBase& dataBase)
 }
 
 const QString kFixedItems = QStringLiteral("-,Restore,-,Preferences,-,*Show Stopwatch,-,Exit");
+const QString kIdleMenu = QStringLiteral("Write,Read,Ship,") + kFixedItems;
 
 } // namespace
 
@@ -103,6 +112,9 @@ private slots:
     void pickingATaskStartsItAndNamesItInTheStopwatch();
     void stopWatchStartsTheTaskTheTrayPicked();
     void pickingTheRunningTaskChangesNothing();
+    void stopItemFollowsTheSession_data();
+    void stopItemFollowsTheSession();
+    void failedStopIsReportedAndKeepsTheItem();
     void restoreBringsTheWindowBack();
     void trayLeavingBringsTheWindowBack();
     void balloonOnlyWithoutTheStopwatch();
@@ -169,8 +181,9 @@ void TrayTest::menuLists_data()
     QTest::addColumn<QString>("running");
     QTest::addColumn<QString>("menu");
     QTest::newRow("no tasks: a separator first") << TimingWindow::Seed(NoTasks) << QString() << kFixedItems;
-    QTest::newRow("the running task checked") << TimingWindow::Seed(TimingWindow::TwoProjects) << QStringLiteral("Read")
-                                              << QStringLiteral("Write,*Read,Ship,") + kFixedItems;
+    QTest::newRow("the running task checked, Stop first")
+        << TimingWindow::Seed(TimingWindow::TwoProjects) << QStringLiteral("Read")
+        << QStringLiteral("Stop,-,Write,*Read,Ship,") + kFixedItems;
     QTest::newRow("names as plain text") << TimingWindow::Seed(TasksWithAmpersand) << QString()
                                          << QStringLiteral("Tests && fixes,") + kFixedItems;
 }
@@ -193,9 +206,9 @@ void TrayTest::checkTrayTaskMovesTheCheckMark()
     f.w.ClickStart(QStringLiteral("Write"));
     f.Minimise();
     f.DM.CheckTrayTask(3);
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
     f.DM.CheckTrayTask(0); // no task item has it
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
 }
 
 void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
@@ -211,7 +224,7 @@ void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
     QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 3));
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
     QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
     QCOMPARE(f.StopWatchPart<QLabel>("lblTaskName")->toolTip(), QStringLiteral("Ship"));
     QCOMPARE(f.DM.frmStopWatch->TaskTag(), 3);
@@ -249,6 +262,71 @@ void TrayTest::pickingTheRunningTaskChangesNothing()
     f.Item(QStringLiteral("Read"))->trigger();
     QCOMPARE(f.w.Entries().size(), 1);
     QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
+}
+
+void TrayTest::stopItemFollowsTheSession_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the tray menu") << QStringLiteral("tray");
+    QTest::newRow("the stopwatch") << QStringLiteral("stopwatch");
+    QTest::newRow("the session itself, as a command from outside") << QStringLiteral("session");
+}
+
+// Started from anywhere, the task gets the check mark and Stop heads the menu; Stop stores the
+// end, and a stop from anywhere takes both away.
+void TrayTest::stopItemFollowsTheSession()
+{
+    QFETCH(QString, how);
+    TrayFixture f;
+    f.Minimise();
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+    const auto start = [&] {
+        if (how == QLatin1String("tray"))
+            f.Item(QStringLiteral("Read"))->trigger();
+        else if (how == QLatin1String("stopwatch"))
+            f.DM.frmStopWatch->TaskMenuItemClick(f.StopWatchPart<QMenu>("PopupStopWatch")->actions().at(1));
+        else
+            f.w.Timing().Start({ 2, 1, QStringLiteral("Read") });
+    };
+    if (how == QLatin1String("stopwatch"))
+        f.DM.frmStopWatch->FillTaskMenu();
+
+    start();
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,*Read,Ship,") + kFixedItems);
+    f.w.Tick(60'000);
+    f.Named("pStop")->trigger();
+    QVERIFY(!f.w.Timing().TimerRunning());
+    QCOMPARE(f.w.Entries().size(), 1);
+    QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 1, 0));
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+    QVERIFY(f.StopWatchIdle());
+
+    start();
+    QVERIFY(f.Named("pStop"));
+    f.DM.frmStopWatch->btStopWatchClick();
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+}
+
+void TrayTest::failedStopIsReportedAndKeepsTheItem()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    f.w.Tick(60'000);
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    {
+        StoreFault fault(f.w.dataBase, StoreFault::Kind::Trigger);
+        f.Named("pStop")->trigger();
+        QCOMPARE(boxes.Seen().size(), 1);
+        QVERIFY2(boxes.Seen().first().text.contains(fault.MessagePart()), qPrintable(boxes.Seen().first().text));
+        QVERIFY(f.w.Timing().TimerRunning());
+        QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,*Write,Read,Ship,") + kFixedItems);
+    }
+    f.Named("pStop")->trigger();
+    QVERIFY(!f.w.Timing().TimerRunning());
+    QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 1, 0));
+    QCOMPARE(f.MenuLines(), kIdleMenu);
 }
 
 void TrayTest::restoreBringsTheWindowBack()
