@@ -7,7 +7,7 @@
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
 #include "core/tracking/TimingSession.h"
-#include "ui/app/AwayTime.h"
+#include "ui/app/TrayToolTip.h"
 #include "ui/app/uMain.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/TaskMenu.h"
@@ -46,11 +46,7 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
     TrayIcon = new QSystemTrayIcon(m_programIcon, this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setToolTip(QStringLiteral("Velorin"));
-    connect(&frmMain.Away().Watch(), &AwayWatch::AwayChanged, this, [this] {
-        const QString away = m_frmMain.Away().AwaySinceText();
-        TrayIcon->setToolTip(away.isEmpty() ? QStringLiteral("Velorin") : QStringLiteral("Velorin\n") + away);
-    });
+    new TrayToolTip(*TrayIcon, frmMain.Timing(), frmMain.Away(), this);
     TrayIcon->setContextMenu(TrayPopupMenu.get());
     connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)

@@ -124,6 +124,7 @@ private slots:
     void exitStoresTheRunningEnd();
     void preferencesAndAboutOpenTheirDialogs();
     void tooltipSaysSinceWhenTheUserIsAway();
+    void tooltipNamesTheRunningTask();
 
 private:
     QTemporaryDir m_config;
@@ -489,10 +490,40 @@ void TrayTest::tooltipSaysSinceWhenTheUserIsAway()
     f.w.ClickStart(QStringLiteral("Write"));
     f.w.Tick(4 * 60'000);
     lock.SetAway(true);
-    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\naway since 09:04"));
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\nWrite - 0:04\naway since 09:04"));
     f.w.Tick(60'000);
     lock.SetAway(false);
-    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin"));
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\nWrite - 0:05"));
+}
+
+// The running task and its time in whole minutes, all the hours: written at a start, a switch and
+// a stop, and by the tick only when the minutes change.
+void TrayTest::tooltipNamesTheRunningTask()
+{
+    TrayFixture f;
+    const auto tooltip = [&] { return f.DM.TrayIcon->toolTip(); };
+    QCOMPARE(tooltip(), QStringLiteral("Velorin"));
+    f.w.ClickStart(QStringLiteral("Write"));
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 0:00"));
+
+    // A text of the test's own stays as long as the tooltip is not written again.
+    f.DM.TrayIcon->setToolTip(QStringLiteral("not written since"));
+    for (int second = 1; second < 60; ++second)
+        f.w.Tick(1000);
+    QCOMPARE(tooltip(), QStringLiteral("not written since"));
+    f.w.Tick(1000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 0:01"));
+    f.w.Tick(61 * 60'000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 1:02"));
+    f.w.Tick(24 * 60 * 60'000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 25:02"));
+
+    f.Minimise();
+    f.Item(QStringLiteral("Ship"))->trigger();
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nShip - 0:00"));
+    f.w.Tick(90'000);
+    f.Named("pStop")->trigger();
+    QCOMPARE(tooltip(), QStringLiteral("Velorin"));
 }
 
 QTEST_MAIN(TrayTest)
