@@ -6,6 +6,7 @@
 #include "VelorinConfig.h"
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/StoreChanges.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/app/TrayToolTip.h"
 #include "ui/app/uMain.h"
@@ -48,10 +49,7 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     new TrayToolTip(*TrayIcon, frmMain.Timing(), frmMain.Away(), this);
     TrayIcon->setContextMenu(TrayPopupMenu.get());
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            pRestoreClick();
-    });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TDM::IconActivated);
 
     BalloonKillTimer.setObjectName(QStringLiteral("BalloonKillTimer"));
     BalloonKillTimer.setSingleShot(true);
@@ -75,6 +73,19 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     m_stopSeparator->setSeparator(true);
     connect(&timing, &TimingSession::Started, this, &TDM::ShowTimingInMenu);
     connect(&timing, &TimingSession::Stopped, this, &TDM::ShowTimingInMenu);
+
+    connect(&m_frmMain, &TfrmMain::SetupApplied, this, &TDM::FollowSetup);
+    // Queued: the task panel reloads its rows first.
+    connect(
+        m_frmMain.Context().Changes, &StoreChanges::TasksChanged, this,
+        [this] {
+            if (TrayIcon->isVisible())
+                RebuildTrayMenu();
+        },
+        Qt::QueuedConnection);
+    // Made after the window's first show, the module has missed the settings' news.
+    if (m_frmMain.TaskListPanel())
+        FollowSetup();
 }
 
 TDM::~TDM()
@@ -105,6 +116,33 @@ void TDM::TrayIconMinimizeApp()
     RebuildTrayMenu();
     if (stopWatch)
         ShowStopWatch(true);
+}
+
+void TDM::IconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        pRestoreClick();
+    else if (reason == QSystemTrayIcon::Trigger && !InTray())
+        RestoreMainWindow();
+}
+
+bool TDM::KeepIcon() const
+{
+    return m_frmMain.Context().SetupInfo->KeepTrayIcon && m_trayAvailable();
+}
+
+void TDM::FollowSetup()
+{
+    if (InTray())
+        return;
+    if (!KeepIcon()) {
+        TrayIcon->hide();
+        return;
+    }
+    if (TrayIcon->isVisible())
+        return;
+    RebuildTrayMenu();
+    TrayIcon->show();
 }
 
 void TDM::TrayWatchTimerTimer()
@@ -145,7 +183,8 @@ void TDM::TrayIconRestoreApp()
 {
     TrayWatchTimer.stop();
     BalloonWaitTimer.stop();
-    TrayIcon->hide();
+    if (!KeepIcon())
+        TrayIcon->hide();
     AnimateTrayIcon(false);
 }
 

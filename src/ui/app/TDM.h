@@ -22,8 +22,10 @@ class TfrmStopWatch;
 // when the main window is minimised. The icon's menu lists the tasks (picking one starts it) and
 // offers Restore, Preferences, the stopwatch switch and Exit; while a task is timed, a Stop item
 // heads it. The menu follows the timing session, whoever started or stopped. A double-click brings
-// the window back. Where the desktop has no tray, minimising stays an ordinary minimise; when the tray goes
-// away while the window is in it, the window comes back.
+// the window back. Where the desktop has no tray, minimising stays an ordinary minimise; when the
+// tray goes away while the window is in it, the window comes back. With the setting to keep the
+// icon, it stays in the tray while the window is open too, and a click on it brings the window to
+// the front.
 class TDM : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ public:
     void BalloonKillTimerTimer();
     // While the window is in the tray: brings it back when the tray is gone.
     void TrayWatchTimerTimer();
+    // The icon shown or not while the window is open, as the settings say.
+    void FollowSetup();
     void pRestoreClick();
     void pConfigClick();
     void pExitClick();
@@ -66,6 +70,10 @@ public:
 
 private:
     bool MainWindowOnScreen() const;
+    // The window was put into the tray and not brought back yet.
+    bool InTray() const { return TrayWatchTimer.isActive(); }
+    bool KeepIcon() const;
+    void IconActivated(QSystemTrayIcon::ActivationReason reason);
     void ShowBalloonWhenPlaced();
     void RestoreMainWindow();
     QAction* AddFixedItem(const char* name, const char* key, const QString& builtIn);

@@ -10,13 +10,16 @@
 #include "support/ModalWatcher.h"
 #include "support/StoreFaults.h"
 #include "support/TimingWindow.h"
+#include "ui/tasks/uTaskList.h"
 #include "ui/tracking/uStopWatch.h"
 #include "ui/widgets/ImageButton.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -87,6 +90,15 @@ struct TrayFixture {
 
 void NoTasks(TVelorinDataBase&) { }
 
+// Answers the preferences with the box to keep the tray icon set so.
+void ApplyKeepTrayIcon(ModalWatcher& dialogs, bool keep)
+{
+    dialogs.Expect([keep](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("ckKeepTrayIcon"))->setChecked(keep);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btApply")), Qt::LeftButton);
+    });
+}
+
 void TasksWithAmpersand(TVelorinDataBase& dataBase)
 {
     dataBase.InsertCategory(QStringLiteral("R&D"), QStringLiteral("clBlack"));
@@ -125,6 +137,9 @@ private slots:
     void preferencesAndAboutOpenTheirDialogs();
     void tooltipSaysSinceWhenTheUserIsAway();
     void tooltipNamesTheRunningTask();
+    void keptIconStaysWhileTheWindowIsOpen();
+    void keptIconAtStart_data();
+    void keptIconAtStart();
 
 private:
     QTemporaryDir m_config;
@@ -524,6 +539,70 @@ void TrayTest::tooltipNamesTheRunningTask()
     f.w.Tick(90'000);
     f.Named("pStop")->trigger();
     QCOMPARE(tooltip(), QStringLiteral("Velorin"));
+}
+
+// Set in the preferences, the icon shows at once with its menu, which follows the task list, and
+// stays when the window comes back from the tray; a click brings the open window to the front.
+void TrayTest::keptIconStaysWhileTheWindowIsOpen()
+{
+    TrayFixture f;
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+    ModalWatcher dialogs;
+    ApplyKeepTrayIcon(dialogs, true);
+    f.w.Main().mConfigClick();
+    QVERIFY(f.Setup().KeepTrayIcon);
+    QVERIFY(f.DM.TrayIcon->isVisible());
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+
+    f.w.dataBase.InsertTaskList(QStringLiteral("Plan"), 2);
+    f.w.TaskList().RefreshTasks();
+    QTRY_COMPARE(f.MenuLines(), QStringLiteral("Write,Read,Ship,Plan,") + kFixedItems);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    emit f.DM.TrayIcon->activated(QSystemTrayIcon::Trigger);
+    QTRY_COMPARE(QApplication::activeWindow(), &f.w.Main());
+
+    f.Minimise();
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    emit f.DM.TrayIcon->activated(QSystemTrayIcon::Trigger); // from the tray, a double-click restores
+    QVERIFY(!f.w.Main().isVisible());
+    f.Named("pRestore")->trigger();
+    QVERIFY(f.w.Main().isVisible());
+    QVERIFY(f.DM.TrayIcon->isVisible());
+
+    ApplyKeepTrayIcon(dialogs, false);
+    f.w.Main().mConfigClick();
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+}
+
+void TrayTest::keptIconAtStart_data()
+{
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::newRow("a tray") << true;
+    QTest::newRow("no tray: minimising stays ordinary") << false;
+}
+
+// Made before the window's first show, as at start-up: the setting read then shows the icon,
+// where there is a tray.
+void TrayTest::keptIconAtStart()
+{
+    QFETCH(bool, trayAvailable);
+    FakeClock clock(At(2026, 12, 17, 9, 0, 0));
+    TempAppFolder app;
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nKeepTrayIcon=1\n");
+    TVelorinDataBase dataBase;
+    TfrmMain main(dataBase, app.Path());
+    TDM DM(main, [&] { return trayAvailable; });
+    main.show();
+    QCOMPARE(DM.TrayIcon->isVisible(), trayAvailable);
+
+    main.showMinimized();
+    QCoreApplication::processEvents();
+    QCOMPARE(DM.TrayIcon->isVisible(), trayAvailable);
+    QTRY_COMPARE(main.isVisible(), !trayAvailable);
 }
 
 QTEST_MAIN(TrayTest)
