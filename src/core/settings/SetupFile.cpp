@@ -128,6 +128,7 @@ TSetupInfo ReadSetup(const QString& iniPath)
     setup.AwayMinutes = std::clamp(ReadProfileInt(doc, kSection, QStringLiteral("AwayMinutes"), kDefaultAwayMinutes),
         kMinAwayMinutes, kMaxAwayMinutes);
     setup.SuspendLockAway = ReadProfileInt(doc, kSection, QStringLiteral("SuspendLockAway"), 1) != 0;
+    setup.KeepTrayIcon = ReadProfileInt(doc, kSection, QStringLiteral("KeepTrayIcon"), 0) != 0;
     return setup;
 }
 
@@ -161,7 +162,8 @@ void WriteSetup(const TSetupInfo& setup, const QString& iniPath)
             { QStringLiteral("AutoStartEntry"), Flag(setup.AutoStartEntry) },
             { QStringLiteral("AskAboutAway"), Flag(setup.AskAboutAway) },
             { QStringLiteral("AwayMinutes"), QString::number(setup.AwayMinutes) },
-            { QStringLiteral("SuspendLockAway"), Flag(setup.SuspendLockAway) } });
+            { QStringLiteral("SuspendLockAway"), Flag(setup.SuspendLockAway) },
+            { QStringLiteral("KeepTrayIcon"), Flag(setup.KeepTrayIcon) } });
 }
 
 std::optional<QString> ReadSetupValue(const QString& iniPath, const QString& key)

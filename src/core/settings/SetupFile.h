@@ -28,6 +28,9 @@ struct TSetupInfo {
     bool AskAboutAway = true;
     int AwayMinutes = kDefaultAwayMinutes;
     bool SuspendLockAway = true;
+    // Keep the tray icon shown while the main window is open too (key KeepTrayIcon), so that its
+    // menu is always one click away; off, the icon shows only while the window is in the tray.
+    bool KeepTrayIcon = false;
 
     bool operator==(const TSetupInfo&) const = default;
 };
@@ -61,9 +64,9 @@ void SyncAutoStart(TSetupInfo& setup, const QString& appPath, const QString& ini
 // there. Errors are ignored.
 void ApplyAutoStart(TSetupInfo& setup, const QString& appPath);
 
-// Writes AutoStart, StopWatch, AutoStartEntry, AskAboutAway ("1" or "0"), AwayMinutes (the number)
-// and SuspendLockAway ("1" or "0"), in this order, keeping every other line of the file. Throws
-// FileError, naming the file, when it cannot be written.
+// Writes AutoStart, StopWatch, AutoStartEntry, AskAboutAway ("1" or "0"), AwayMinutes (the number),
+// SuspendLockAway and KeepTrayIcon ("1" or "0"), in this order, keeping every other line of the
+// file. Throws FileError, naming the file, when it cannot be written.
 void WriteSetup(const TSetupInfo& setup, const QString& iniPath);
 
 // One value of section "Setup"; nothing when the file or the key is missing.

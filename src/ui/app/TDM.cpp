@@ -6,13 +6,15 @@
 #include "VelorinConfig.h"
 #include "core/settings/SetupFile.h"
 #include "core/settings/uTranslation.h"
+#include "core/store/StoreChanges.h"
 #include "core/tracking/TimingSession.h"
-#include "ui/app/AwayTime.h"
+#include "ui/app/TrayToolTip.h"
 #include "ui/app/uMain.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/TaskMenu.h"
 #include "ui/tracking/TrayFrames.h"
 #include "ui/tracking/uStopWatch.h"
+#include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 
 #include <QActionGroup>
@@ -45,16 +47,9 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TrayPopupMenu->setObjectName(QStringLiteral("TrayPopupMenu"));
     TrayIcon = new QSystemTrayIcon(m_programIcon, this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setToolTip(QStringLiteral("Velorin"));
-    connect(&frmMain.Away().Watch(), &AwayWatch::AwayChanged, this, [this] {
-        const QString away = m_frmMain.Away().AwaySinceText();
-        TrayIcon->setToolTip(away.isEmpty() ? QStringLiteral("Velorin") : QStringLiteral("Velorin\n") + away);
-    });
+    new TrayToolTip(*TrayIcon, frmMain.Timing(), frmMain.Away(), this);
     TrayIcon->setContextMenu(TrayPopupMenu.get());
-    connect(TrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            pRestoreClick();
-    });
+    connect(TrayIcon, &QSystemTrayIcon::activated, this, &TDM::IconActivated);
 
     BalloonKillTimer.setObjectName(QStringLiteral("BalloonKillTimer"));
     BalloonKillTimer.setSingleShot(true);
@@ -70,6 +65,27 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TimingSession& timing = m_frmMain.Timing();
     connect(&timing, &TimingSession::Ticked, this, [this] { AnimateTrayIcon(!MainWindowOnScreen()); });
     connect(&timing, &TimingSession::Stopped, this, [this] { AnimateTrayIcon(false); });
+
+    pStop = new QAction(MenuText(m_frmMain.Context().TextOr("MSG_STOP", QStringLiteral("Stop"))), this);
+    pStop->setObjectName(QStringLiteral("pStop"));
+    connect(pStop, &QAction::triggered, this, &TDM::pStopClick);
+    m_stopSeparator = new QAction(this);
+    m_stopSeparator->setSeparator(true);
+    connect(&timing, &TimingSession::Started, this, &TDM::ShowTimingInMenu);
+    connect(&timing, &TimingSession::Stopped, this, &TDM::ShowTimingInMenu);
+
+    connect(&m_frmMain, &TfrmMain::SetupApplied, this, &TDM::FollowSetup);
+    // Queued: the task panel reloads its rows first.
+    connect(
+        m_frmMain.Context().Changes, &StoreChanges::TasksChanged, this,
+        [this] {
+            if (TrayIcon->isVisible())
+                RebuildTrayMenu();
+        },
+        Qt::QueuedConnection);
+    // Made after the window's first show, the module has missed the settings' news.
+    if (m_frmMain.TaskListPanel())
+        FollowSetup();
 }
 
 TDM::~TDM()
@@ -100,6 +116,33 @@ void TDM::TrayIconMinimizeApp()
     RebuildTrayMenu();
     if (stopWatch)
         ShowStopWatch(true);
+}
+
+void TDM::IconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick)
+        pRestoreClick();
+    else if (reason == QSystemTrayIcon::Trigger && !InTray())
+        RestoreMainWindow();
+}
+
+bool TDM::KeepIcon() const
+{
+    return m_frmMain.Context().SetupInfo->KeepTrayIcon && m_trayAvailable();
+}
+
+void TDM::FollowSetup()
+{
+    if (InTray())
+        return;
+    if (!KeepIcon()) {
+        TrayIcon->hide();
+        return;
+    }
+    if (TrayIcon->isVisible())
+        return;
+    RebuildTrayMenu();
+    TrayIcon->show();
 }
 
 void TDM::TrayWatchTimerTimer()
@@ -140,7 +183,8 @@ void TDM::TrayIconRestoreApp()
 {
     TrayWatchTimer.stop();
     BalloonWaitTimer.stop();
-    TrayIcon->hide();
+    if (!KeepIcon())
+        TrayIcon->hide();
     AnimateTrayIcon(false);
 }
 
@@ -170,6 +214,13 @@ void TDM::pExitClick()
     m_frmMain.mExitClick();
 }
 
+void TDM::pStopClick()
+{
+    // As the stopwatch's stop: a failure is reported and the task stays timed.
+    if (m_frmMain.Timing().TimerRunning())
+        Guarded([this] { m_frmMain.Timing().Stop(); });
+}
+
 void TDM::StopWatchItemClick(bool checked)
 {
     ShowStopWatch(checked);
@@ -181,8 +232,8 @@ void TDM::TrayTaskClick(QAction* item)
     if (!tasks)
         return;
     StartListedTask(m_frmMain.Timing(), tasks->Tasks(), TaskItemCode(*item));
-    // The stopwatch follows the start by itself.
-    CheckTrayTask(m_frmMain.Timing().RunningTask().TaskCode);
+    // The click moved the check mark; a start that failed leaves it where the session is.
+    ShowTimingInMenu();
 }
 
 QAction* TDM::AddFixedItem(const char* name, const char* key, const QString& builtIn)
@@ -215,6 +266,27 @@ void TDM::RebuildTrayMenu()
 
     if (TfrmTaskList* tasks = m_frmMain.TaskListPanel())
         InsertTaskItems(*TrayPopupMenu, first, *m_taskGroup, tasks->Tasks(), m_frmMain.Timing().RunningTask().TaskCode);
+    ShowTimingInMenu();
+}
+
+void TDM::ShowTimingInMenu()
+{
+    // The session names the running task from its start on (even before its tick runs), and none
+    // once it stopped.
+    const int running = m_frmMain.Timing().RunningTask().TaskCode;
+    if (running != 0)
+        CheckTrayTask(running);
+    else if (QAction* checked = m_taskGroup ? m_taskGroup->checkedAction() : nullptr)
+        checked->setChecked(false);
+    const bool shown = TrayPopupMenu->actions().contains(pStop);
+    if (running != 0 && !shown && !TrayPopupMenu->actions().isEmpty()) {
+        QAction* top = TrayPopupMenu->actions().constFirst();
+        TrayPopupMenu->insertAction(top, pStop);
+        TrayPopupMenu->insertAction(top, m_stopSeparator);
+    } else if (running == 0 && shown) {
+        TrayPopupMenu->removeAction(pStop);
+        TrayPopupMenu->removeAction(m_stopSeparator);
+    }
 }
 
 void TDM::CheckTrayTask(int taskCode)

@@ -178,6 +178,7 @@ void TfrmMain::FormShow()
         return;
     }
     m_awayTime->ApplySettings(m_setupInfo);
+    emit SetupApplied();
     if (resumed)
         Guarded([&] { m_timing.Start(*resumed); });
     // Only a program that started names itself in the autostart entry.
@@ -268,8 +269,10 @@ bool TfrmMain::StopTimingForShutdown(bool canStay)
 void TfrmMain::mConfigClick()
 {
     TfrmConfig frmConfig(m_context, this);
-    if (frmConfig.exec() == QDialog::Accepted)
-        m_awayTime->ApplySettings(m_setupInfo);
+    if (frmConfig.exec() != QDialog::Accepted)
+        return;
+    m_awayTime->ApplySettings(m_setupInfo);
+    emit SetupApplied();
 }
 
 void TfrmMain::mHelpClick()

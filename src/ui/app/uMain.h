@@ -62,6 +62,8 @@ public slots:
 signals:
     // The window was minimised: the tray module takes over from here.
     void WindowMinimized();
+    // The settings were read at the first show, or changed in the preferences.
+    void SetupApplied();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -46,6 +46,7 @@ TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
     panTitle->setText(QStringLiteral("Preferences"));
     ckAutoStart = MakeCheckBox(this, "ckAutoStart", QStringLiteral("Run at Windows startup"));
     ckStopWatch = MakeCheckBox(this, "ckStopWatch", QStringLiteral("Show the stopwatch when the program is minimized"));
+    ckKeepTrayIcon = MakeCheckBox(this, "ckKeepTrayIcon", QStringLiteral("Keep the tray icon shown"));
     awaySettings = new AwaySettingsBox(context, this);
     btApply = MakeDialogButton(this, "btApply", QStringLiteral("Apply"));
     btApply->setDefault(true);
@@ -58,6 +59,7 @@ TfrmConfig::TfrmConfig(AppContext& context, QWidget* parent)
     fields->setSpacing(14);
     fields->addWidget(ckAutoStart);
     fields->addWidget(ckStopWatch);
+    fields->addWidget(ckKeepTrayIcon);
     fields->addSpacing(4);
     fields->addWidget(awaySettings);
     StackDialog(this, panTitle, fields, btApply, btClose);
@@ -87,6 +89,7 @@ void TfrmConfig::ApplyLanguage()
     panTitle->setText(m_context.Text("MSG_PREFERENCES"));
     ckAutoStart->setText(m_context.Text("MSG_RUN_WINDOW_START"));
     ckStopWatch->setText(m_context.Text("MSG_SHOW_STOPWATCH_MINIMIZED"));
+    ckKeepTrayIcon->setText(m_context.TextOr("MSG_KEEP_TRAY_ICON", ckKeepTrayIcon->text()));
     btApply->setText(m_context.Text("MSG_APPLY"));
     btClose->setText(m_context.Text("MSG_CANCEL"));
 }
@@ -103,6 +106,7 @@ void TfrmConfig::FormShow()
     // What the desktop will do at logon, also after a switch-off in its own settings.
     ckAutoStart->setChecked(Autostart::EntryState() == Autostart::State::On);
     ckStopWatch->setChecked(m_context.SetupInfo->StopWatch);
+    ckKeepTrayIcon->setChecked(m_context.SetupInfo->KeepTrayIcon);
     awaySettings->Load(*m_context.SetupInfo);
 }
 
@@ -111,6 +115,7 @@ void TfrmConfig::btApplyClick()
     TSetupInfo& setup = *m_context.SetupInfo;
     setup.AutoStart = ckAutoStart->isChecked();
     setup.StopWatch = ckStopWatch->isChecked();
+    setup.KeepTrayIcon = ckKeepTrayIcon->isChecked();
     awaySettings->Store(setup);
     ApplyAutoStart(setup, m_context.AppPath);
     if (Guarded([&] { WriteSetup(setup, SetupFilePath(m_context.Folders.SetupRoot)); }))

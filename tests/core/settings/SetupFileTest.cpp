@@ -33,6 +33,8 @@ private slots:
     void awaySettingsAreRead();
     void awaySettingsRoundTrip_data();
     void awaySettingsRoundTrip();
+    void keepTrayIconRoundTrips_data();
+    void keepTrayIconRoundTrips();
     void writeKeepsEveryOtherLine();
     void writeIntoFreshFile();
     void writeFailureNamesTheFile();
@@ -100,6 +102,7 @@ void SetupFileTest::missingFileGivesDefaults()
     QVERIFY(setup.AskAboutAway);
     QCOMPARE(setup.AwayMinutes, 10);
     QVERIFY(setup.SuspendLockAway);
+    QVERIFY(!setup.KeepTrayIcon);
 }
 
 // The away keys are read as the other flags; minutes out of bounds give the nearer bound, minutes
@@ -179,6 +182,35 @@ void SetupFileTest::awaySettingsRoundTrip()
         QStringLiteral("10"));
 }
 
+void SetupFileTest::keepTrayIconRoundTrips_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("an older file: off") << QByteArray() << false;
+    QTest::newRow("on") << QByteArray("KeepTrayIcon=1") << true;
+    QTest::newRow("off") << QByteArray("KeepTrayIcon=0") << false;
+    QTest::newRow("a word is the default") << QByteArray("KeepTrayIcon=always") << false;
+    QTest::newRow("empty is the default") << QByteArray("KeepTrayIcon=") << false;
+    QTest::newRow("in another section") << QByteArray("[Window]\nKeepTrayIcon=1") << false;
+}
+
+// Read as the other flags, but off by default; what is written reads back.
+void SetupFileTest::keepTrayIconRoundTrips()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, keep);
+    TempAppFolder app;
+    const QString ini = SetupFilePath(app.Path());
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nAutoStart=0\n" + line + "\n");
+    TSetupInfo setup = ReadSetup(ini);
+    QCOMPARE(setup.KeepTrayIcon, keep);
+    QVERIFY(!setup.AutoStart);
+
+    setup.KeepTrayIcon = !keep;
+    WriteSetup(setup, ini);
+    QVERIFY(ReadSetup(ini) == setup);
+}
+
 void SetupFileTest::writeKeepsEveryOtherLine()
 {
     TempAppFolder app;
@@ -193,7 +225,7 @@ void SetupFileTest::writeKeepsEveryOtherLine()
     QCOMPARE(file.readAll(),
         QByteArray("; written by hand\r\n[Window]\r\nLeft=10\r\n\r\n[Setup]\r\nStopWatch=0\r\nTheme=dark\r\n"
                    "AutoStart=0\r\nAutoStartEntry=0\r\nAskAboutAway=1\r\nAwayMinutes=10\r\n"
-                   "SuspendLockAway=1\r\n\r\n[Last]\r\nX=1\r\n"));
+                   "SuspendLockAway=1\r\nKeepTrayIcon=0\r\n\r\n[Last]\r\nX=1\r\n"));
 }
 
 void SetupFileTest::writeIntoFreshFile()

@@ -115,7 +115,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
             Utf16(u"; 설정\r\n[Setup]\r\nAutoStart=1\r\nStopWatch=0\r\nAutoStartEntry=0\r\nAskAboutAway=1\r\n"
-                  u"AwayMinutes=10\r\nSuspendLockAway=1\r\n"_s,
+                  u"AwayMinutes=10\r\nSuspendLockAway=1\r\nKeepTrayIcon=0\r\n"_s,
                 utf16));
     }
 

@@ -8,14 +8,18 @@
 
 #include "core/settings/SetupFile.h"
 #include "support/ModalWatcher.h"
+#include "support/StoreFaults.h"
 #include "support/TimingWindow.h"
+#include "ui/tasks/uTaskList.h"
 #include "ui/tracking/uStopWatch.h"
 #include "ui/widgets/ImageButton.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -42,7 +46,14 @@ struct TrayFixture {
         }
         return nullptr;
     }
-    QAction* Named(const char* name) { return DM.TrayPopupMenu->findChild<QAction*>(QLatin1String(name)); }
+    QAction* Named(const char* name)
+    {
+        for (QAction* item : DM.TrayPopupMenu->actions()) {
+            if (item->objectName() == QLatin1String(name))
+                return item;
+        }
+        return nullptr;
+    }
     // The menu as "text", "-" for a separator and "*text" for a checked item, joined by commas.
     QString MenuLines()
     {
@@ -79,6 +90,15 @@ struct TrayFixture {
 
 void NoTasks(TVelorinDataBase&) { }
 
+// Answers the preferences with the box to keep the tray icon set so.
+void ApplyKeepTrayIcon(ModalWatcher& dialogs, bool keep)
+{
+    dialogs.Expect([keep](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("ckKeepTrayIcon"))->setChecked(keep);
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("btApply")), Qt::LeftButton);
+    });
+}
+
 void TasksWithAmpersand(TVelorinDataBase& dataBase)
 {
     dataBase.InsertCategory(QStringLiteral("R&D"), QStringLiteral("clBlack"));
@@ -86,6 +106,7 @@ void TasksWithAmpersand(TVelorinDataBase& dataBase)
 }
 
 const QString kFixedItems = QStringLiteral("-,Restore,-,Preferences,-,*Show Stopwatch,-,Exit");
+const QString kIdleMenu = QStringLiteral("Write,Read,Ship,") + kFixedItems;
 
 } // namespace
 
@@ -103,6 +124,9 @@ private slots:
     void pickingATaskStartsItAndNamesItInTheStopwatch();
     void stopWatchStartsTheTaskTheTrayPicked();
     void pickingTheRunningTaskChangesNothing();
+    void stopItemFollowsTheSession_data();
+    void stopItemFollowsTheSession();
+    void failedStopIsReportedAndKeepsTheItem();
     void restoreBringsTheWindowBack();
     void trayLeavingBringsTheWindowBack();
     void balloonOnlyWithoutTheStopwatch();
@@ -112,6 +136,10 @@ private slots:
     void exitStoresTheRunningEnd();
     void preferencesAndAboutOpenTheirDialogs();
     void tooltipSaysSinceWhenTheUserIsAway();
+    void tooltipNamesTheRunningTask();
+    void keptIconStaysWhileTheWindowIsOpen();
+    void keptIconAtStart_data();
+    void keptIconAtStart();
 
 private:
     QTemporaryDir m_config;
@@ -169,8 +197,9 @@ void TrayTest::menuLists_data()
     QTest::addColumn<QString>("running");
     QTest::addColumn<QString>("menu");
     QTest::newRow("no tasks: a separator first") << TimingWindow::Seed(NoTasks) << QString() << kFixedItems;
-    QTest::newRow("the running task checked") << TimingWindow::Seed(TimingWindow::TwoProjects) << QStringLiteral("Read")
-                                              << QStringLiteral("Write,*Read,Ship,") + kFixedItems;
+    QTest::newRow("the running task checked, Stop first")
+        << TimingWindow::Seed(TimingWindow::TwoProjects) << QStringLiteral("Read")
+        << QStringLiteral("Stop,-,Write,*Read,Ship,") + kFixedItems;
     QTest::newRow("names as plain text") << TimingWindow::Seed(TasksWithAmpersand) << QString()
                                          << QStringLiteral("Tests && fixes,") + kFixedItems;
 }
@@ -193,9 +222,9 @@ void TrayTest::checkTrayTaskMovesTheCheckMark()
     f.w.ClickStart(QStringLiteral("Write"));
     f.Minimise();
     f.DM.CheckTrayTask(3);
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
     f.DM.CheckTrayTask(0); // no task item has it
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
 }
 
 void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
@@ -211,7 +240,7 @@ void TrayTest::pickingATaskStartsItAndNamesItInTheStopwatch()
     QCOMPARE(f.w.Timing().RunningTask().TaskCode, 3);
     QCOMPARE(f.w.Entries().size(), 2);
     QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 0, 3));
-    QCOMPARE(f.MenuLines(), QStringLiteral("Write,Read,*Ship,") + kFixedItems);
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,Read,*Ship,") + kFixedItems);
     QCOMPARE(f.StopWatchCaption(), QStringLiteral("Ship"));
     QCOMPARE(f.StopWatchPart<QLabel>("lblTaskName")->toolTip(), QStringLiteral("Ship"));
     QCOMPARE(f.DM.frmStopWatch->TaskTag(), 3);
@@ -249,6 +278,71 @@ void TrayTest::pickingTheRunningTaskChangesNothing()
     f.Item(QStringLiteral("Read"))->trigger();
     QCOMPARE(f.w.Entries().size(), 1);
     QCOMPARE(f.w.Timing().RunningTask().TaskCode, 2);
+}
+
+void TrayTest::stopItemFollowsTheSession_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the tray menu") << QStringLiteral("tray");
+    QTest::newRow("the stopwatch") << QStringLiteral("stopwatch");
+    QTest::newRow("the session itself, as a command from outside") << QStringLiteral("session");
+}
+
+// Started from anywhere, the task gets the check mark and Stop heads the menu; Stop stores the
+// end, and a stop from anywhere takes both away.
+void TrayTest::stopItemFollowsTheSession()
+{
+    QFETCH(QString, how);
+    TrayFixture f;
+    f.Minimise();
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+    const auto start = [&] {
+        if (how == QLatin1String("tray"))
+            f.Item(QStringLiteral("Read"))->trigger();
+        else if (how == QLatin1String("stopwatch"))
+            f.DM.frmStopWatch->TaskMenuItemClick(f.StopWatchPart<QMenu>("PopupStopWatch")->actions().at(1));
+        else
+            f.w.Timing().Start({ 2, 1, QStringLiteral("Read") });
+    };
+    if (how == QLatin1String("stopwatch"))
+        f.DM.frmStopWatch->FillTaskMenu();
+
+    start();
+    QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,Write,*Read,Ship,") + kFixedItems);
+    f.w.Tick(60'000);
+    f.Named("pStop")->trigger();
+    QVERIFY(!f.w.Timing().TimerRunning());
+    QCOMPARE(f.w.Entries().size(), 1);
+    QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 1, 0));
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+    QVERIFY(f.StopWatchIdle());
+
+    start();
+    QVERIFY(f.Named("pStop"));
+    f.DM.frmStopWatch->btStopWatchClick();
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+}
+
+void TrayTest::failedStopIsReportedAndKeepsTheItem()
+{
+    TrayFixture f;
+    f.w.ClickStart(QStringLiteral("Write"));
+    f.Minimise();
+    f.w.Tick(60'000);
+    ModalWatcher boxes;
+    boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
+    {
+        StoreFault fault(f.w.dataBase, StoreFault::Kind::Trigger);
+        f.Named("pStop")->trigger();
+        QCOMPARE(boxes.Seen().size(), 1);
+        QVERIFY2(boxes.Seen().first().text.contains(fault.MessagePart()), qPrintable(boxes.Seen().first().text));
+        QVERIFY(f.w.Timing().TimerRunning());
+        QCOMPARE(f.MenuLines(), QStringLiteral("Stop,-,*Write,Read,Ship,") + kFixedItems);
+    }
+    f.Named("pStop")->trigger();
+    QVERIFY(!f.w.Timing().TimerRunning());
+    QCOMPARE(f.w.Entries().first().end, At(2026, 12, 17, 9, 1, 0));
+    QCOMPARE(f.MenuLines(), kIdleMenu);
 }
 
 void TrayTest::restoreBringsTheWindowBack()
@@ -411,10 +505,104 @@ void TrayTest::tooltipSaysSinceWhenTheUserIsAway()
     f.w.ClickStart(QStringLiteral("Write"));
     f.w.Tick(4 * 60'000);
     lock.SetAway(true);
-    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\naway since 09:04"));
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\nWrite - 0:04\naway since 09:04"));
     f.w.Tick(60'000);
     lock.SetAway(false);
-    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin"));
+    QCOMPARE(f.DM.TrayIcon->toolTip(), QStringLiteral("Velorin\nWrite - 0:05"));
+}
+
+// The running task and its time in whole minutes, all the hours: written at a start, a switch and
+// a stop, and by the tick only when the minutes change.
+void TrayTest::tooltipNamesTheRunningTask()
+{
+    TrayFixture f;
+    const auto tooltip = [&] { return f.DM.TrayIcon->toolTip(); };
+    QCOMPARE(tooltip(), QStringLiteral("Velorin"));
+    f.w.ClickStart(QStringLiteral("Write"));
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 0:00"));
+
+    // A text of the test's own stays as long as the tooltip is not written again.
+    f.DM.TrayIcon->setToolTip(QStringLiteral("not written since"));
+    for (int second = 1; second < 60; ++second)
+        f.w.Tick(1000);
+    QCOMPARE(tooltip(), QStringLiteral("not written since"));
+    f.w.Tick(1000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 0:01"));
+    f.w.Tick(61 * 60'000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 1:02"));
+    f.w.Tick(24 * 60 * 60'000);
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nWrite - 25:02"));
+
+    f.Minimise();
+    f.Item(QStringLiteral("Ship"))->trigger();
+    QCOMPARE(tooltip(), QStringLiteral("Velorin\nShip - 0:00"));
+    f.w.Tick(90'000);
+    f.Named("pStop")->trigger();
+    QCOMPARE(tooltip(), QStringLiteral("Velorin"));
+}
+
+// Set in the preferences, the icon shows at once with its menu, which follows the task list, and
+// stays when the window comes back from the tray; a click brings the open window to the front.
+void TrayTest::keptIconStaysWhileTheWindowIsOpen()
+{
+    TrayFixture f;
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+    ModalWatcher dialogs;
+    ApplyKeepTrayIcon(dialogs, true);
+    f.w.Main().mConfigClick();
+    QVERIFY(f.Setup().KeepTrayIcon);
+    QVERIFY(f.DM.TrayIcon->isVisible());
+    QCOMPARE(f.MenuLines(), kIdleMenu);
+
+    f.w.dataBase.InsertTaskList(QStringLiteral("Plan"), 2);
+    f.w.TaskList().RefreshTasks();
+    QTRY_COMPARE(f.MenuLines(), QStringLiteral("Write,Read,Ship,Plan,") + kFixedItems);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    emit f.DM.TrayIcon->activated(QSystemTrayIcon::Trigger);
+    QTRY_COMPARE(QApplication::activeWindow(), &f.w.Main());
+
+    f.Minimise();
+    QTRY_VERIFY(!f.w.Main().isVisible());
+    emit f.DM.TrayIcon->activated(QSystemTrayIcon::Trigger); // from the tray, a double-click restores
+    QVERIFY(!f.w.Main().isVisible());
+    f.Named("pRestore")->trigger();
+    QVERIFY(f.w.Main().isVisible());
+    QVERIFY(f.DM.TrayIcon->isVisible());
+
+    ApplyKeepTrayIcon(dialogs, false);
+    f.w.Main().mConfigClick();
+    QVERIFY(!f.DM.TrayIcon->isVisible());
+}
+
+void TrayTest::keptIconAtStart_data()
+{
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::newRow("a tray") << true;
+    QTest::newRow("no tray: minimising stays ordinary") << false;
+}
+
+// Made before the window's first show, as at start-up: the setting read then shows the icon,
+// where there is a tray.
+void TrayTest::keptIconAtStart()
+{
+    QFETCH(bool, trayAvailable);
+    FakeClock clock(At(2026, 12, 17, 9, 0, 0));
+    TempAppFolder app;
+    app.Write(QStringLiteral("SETUP/setup.ini"), "[Setup]\nKeepTrayIcon=1\n");
+    TVelorinDataBase dataBase;
+    TfrmMain main(dataBase, app.Path());
+    TDM DM(main, [&] { return trayAvailable; });
+    main.show();
+    QCOMPARE(DM.TrayIcon->isVisible(), trayAvailable);
+
+    main.showMinimized();
+    QCoreApplication::processEvents();
+    QCOMPARE(DM.TrayIcon->isVisible(), trayAvailable);
+    QTRY_COMPARE(main.isVisible(), !trayAvailable);
 }
 
 QTEST_MAIN(TrayTest)

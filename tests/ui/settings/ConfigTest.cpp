@@ -103,17 +103,23 @@ void ConfigTest::showsTheSettings_data()
 {
     QTest::addColumn<bool>("autoStart");
     QTest::addColumn<bool>("stopWatch");
-    QTest::newRow("autostart only") << true << false;
-    QTest::newRow("stopwatch only") << false << true;
+    QTest::addColumn<bool>("keepTrayIcon");
+    QTest::newRow("autostart only") << true << false << false;
+    QTest::newRow("stopwatch only") << false << true << false;
+    QTest::newRow("tray icon kept only") << false << false << true;
 }
 
 void ConfigTest::showsTheSettings()
 {
     QFETCH(bool, autoStart);
     QFETCH(bool, stopWatch);
-    ShownConfig config({ autoStart, stopWatch });
+    QFETCH(bool, keepTrayIcon);
+    TSetupInfo setup{ autoStart, stopWatch };
+    setup.KeepTrayIcon = keepTrayIcon;
+    ShownConfig config(setup);
     QCOMPARE(config.Box("ckAutoStart")->isChecked(), autoStart);
     QCOMPARE(config.Box("ckStopWatch")->isChecked(), stopWatch);
+    QCOMPARE(config.Box("ckKeepTrayIcon")->isChecked(), keepTrayIcon);
     QCOMPARE(config.dialog().windowTitle(), QStringLiteral("Preferences"));
 }
 
@@ -121,27 +127,32 @@ void ConfigTest::applyWritesBothAndTheAutostartEntry_data()
 {
     QTest::addColumn<bool>("autoStart");
     QTest::addColumn<bool>("stopWatch");
-    QTest::newRow("both cleared") << false << false;
-    QTest::newRow("both set") << true << true;
-    QTest::newRow("mixed") << false << true;
+    QTest::addColumn<bool>("keepTrayIcon");
+    QTest::newRow("all cleared") << false << false << false;
+    QTest::newRow("all set") << true << true << true;
+    QTest::newRow("mixed") << false << true << true;
 }
 
 void ConfigTest::applyWritesBothAndTheAutostartEntry()
 {
     QFETCH(bool, autoStart);
     QFETCH(bool, stopWatch);
-    ShownConfig config({ !autoStart, !stopWatch });
+    QFETCH(bool, keepTrayIcon);
+    TSetupInfo before{ !autoStart, !stopWatch };
+    before.KeepTrayIcon = !keepTrayIcon;
+    ShownConfig config(before);
     config.Box("ckAutoStart")->setChecked(autoStart);
     config.Box("ckStopWatch")->setChecked(stopWatch);
+    config.Box("ckKeepTrayIcon")->setChecked(keepTrayIcon);
     config.Click("btApply");
 
     QVERIFY(!config.dialog().isVisible());
     QCOMPARE(config.dialog().result(), int(QDialog::Accepted));
-    QCOMPARE(config.setupInfo.AutoStart, autoStart);
-    QCOMPARE(config.setupInfo.StopWatch, stopWatch);
-    const TSetupInfo stored = ReadSetup(config.IniPath());
-    QCOMPARE(stored.AutoStart, autoStart);
-    QCOMPARE(stored.StopWatch, stopWatch);
+    for (const TSetupInfo& setup : { config.setupInfo, ReadSetup(config.IniPath()) }) {
+        QCOMPARE(setup.AutoStart, autoStart);
+        QCOMPARE(setup.StopWatch, stopWatch);
+        QCOMPARE(setup.KeepTrayIcon, keepTrayIcon);
+    }
     QCOMPARE(QFile::exists(Autostart::EntryPath()), autoStart);
 }
 
@@ -159,6 +170,7 @@ void ConfigTest::leavingWithoutApplyChangesNothing()
     ShownConfig config({ true, true });
     config.Box("ckAutoStart")->setChecked(false);
     config.Box("ckStopWatch")->setChecked(false);
+    config.Box("ckKeepTrayIcon")->setChecked(true);
     config.Box("ckAskAboutAway")->setChecked(false);
     config.Minutes()->setValue(99);
     config.Box("ckSuspendLockAway")->setChecked(false);
