@@ -18,6 +18,7 @@
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/app/BackgroundStart.h"
 #include "ui/app/ControlService.h"
 #include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
@@ -251,7 +252,7 @@ int RunVelorin(int argc, char** argv)
     SessionEnd sessionEnd(app, frmMain);
     ControlService control(frmMain, DM);
 
-    frmMain.show();
+    ShowAtStart(frmMain, DM, StartsInBackground(argc, argv));
     if (frmMain.ShowFailed())
         return 1;
     // Only now can a call start a task: the panels are filled and the start's questions answered.

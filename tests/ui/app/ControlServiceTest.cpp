@@ -6,17 +6,22 @@
 // checked.
 #include "ui/app/ControlService.h"
 
+#include "VelorinConfig.h"
 #include "support/PrivateBus.h"
 #include "support/StoreFaults.h"
 #include "support/TimingWindow.h"
+#include "ui/app/BackgroundStart.h"
 #include "ui/app/TDM.h"
 #include "ui/tasks/uTaskList.h"
 
 #include <QAction>
+#include <QDBusConnectionInterface>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QDeadlineTimer>
 #include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -113,6 +118,9 @@ private slots:
     void storeFailureIsAnsweredAndShown();
     void showBringsTheWindowBackFromTheTray();
     void nameHeldByAnotherIsNotTaken();
+    void backgroundStart_data();
+    void backgroundStart();
+    void backgroundProgramAnswersOnceStarted();
 
 private:
     PrivateBus m_bus;
@@ -301,6 +309,66 @@ void ControlServiceTest::nameHeldByAnotherIsNotTaken()
         QVERIFY(!c.published);
     }
     other.unregisterService(ControlService::ServiceName());
+}
+
+void ControlServiceTest::backgroundStart_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("to the tray") << true;
+    QTest::newRow("no tray: minimised") << false;
+}
+
+// The first show's work is done (the panels, and the tray menu's tasks), but the window does not
+// come up, and no balloon greets it.
+void ControlServiceTest::backgroundStart()
+{
+    QFETCH(bool, tray);
+    FakeClock clock(At(2026, 12, 17, 9, 0, 0));
+    TempAppFolder app;
+    TVelorinDataBase dataBase;
+    TfrmMain frmMain(dataBase, app.Path());
+    TimingWindow::TwoProjects(dataBase);
+    TDM DM(frmMain, [tray] { return tray; });
+    ShowAtStart(frmMain, DM, true);
+    QVERIFY(frmMain.TaskListPanel());
+    QCoreApplication::processEvents();
+    QCOMPARE(frmMain.isVisible(), !tray);
+    QVERIFY(frmMain.isMinimized());
+    QCOMPARE(DM.TrayIcon->isVisible(), tray);
+    QVERIFY(!DM.BalloonWaitTimer.isActive());
+    if (tray) {
+        QStringList items;
+        for (const QAction* item : DM.TrayPopupMenu->actions())
+            items << item->text();
+        QVERIFY2(items.contains(u"Write"_s), qPrintable(items.join(u',')));
+    }
+}
+
+// The real program, started in the background as the command starts it, takes the name once it
+// runs and answers there.
+void ControlServiceTest::backgroundProgramAnswersOnceStarted()
+{
+    QTemporaryDir folder;
+    const QString program = folder.filePath(u"Velorin"_s);
+    QVERIFY(QFile::copy(qEnvironmentVariable("VELORIN_APP_DIR") + u"/Velorin"_s, program));
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    QProcess velorin;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"VELORIN_LOCK_DIR"_s, folder.path());
+    velorin.setProcessEnvironment(environment);
+    velorin.start(program, { QStringLiteral(VELORIN_LAUNCH_WORD), u"--background"_s });
+    auto end = qScopeGuard([&velorin] {
+        velorin.kill();
+        velorin.waitForFinished();
+    });
+    QDBusConnection client = m_bus.Connect(u"command"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(client.interface()->isServiceRegistered(ControlService::ServiceName()), 30'000);
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        ControlService::ServiceName(), ControlService::ObjectPath(), ControlService::ServiceName(), u"Start"_s);
+    call.setArguments({ u"Write"_s, QString() });
+    const QDBusMessage reply = client.call(call, QDBus::Block, 25'000);
+    QCOMPARE(reply.errorName(), kError + u"NoSuchTask"_s);
+    QCOMPARE(reply.errorMessage(), u"No task is named \"Write\"."_s);
 }
 
 QTEST_MAIN(ControlServiceTest)
