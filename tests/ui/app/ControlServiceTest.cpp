@@ -24,6 +24,10 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -44,6 +48,26 @@ public slots:
     void OnStopped(const QString& task, const QString& project, qint64 startMs, qint64 endMs)
     {
         lines << u"Stopped %1 / %2 %3..%4"_s.arg(project, task).arg(startMs).arg(endMs);
+    }
+};
+
+// When the error box shows, waits (without running the window's loop) for the caller in another
+// thread to have its answer: a box opened before the answer was sent holds it back until closed.
+class AnswerBeforeBox : public QObject {
+public:
+    std::atomic<bool> answered = false;
+    bool answeredFirst = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == u"errorBox"_s) {
+            const QDeadlineTimer deadline(10'000);
+            while (!answered && !deadline.hasExpired())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            answeredFirst = answered;
+        }
+        return false;
     }
 };
 
@@ -83,6 +107,13 @@ struct Controlled {
     QDBusMessage Start(const QString& task, const QString& project = QString())
     {
         return Call(u"Start"_s, { task, project });
+    }
+    static QDBusMessage StartCall(const QString& task)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            ControlService::ServiceName(), ControlService::ObjectPath(), ControlService::ServiceName(), u"Start"_s);
+        call.setArguments({ task, QString() });
+        return call;
     }
     qint64 Now() const { return w.clock.Now().toMSecsSinceEpoch(); }
 
@@ -270,10 +301,18 @@ void ControlServiceTest::storeFailureIsAnsweredAndShown()
         ModalWatcher boxes;
         boxes.Expect(ModalWatcher::Click(QMessageBox::Ok));
         StoreFault fault(c.w.dataBase, StoreFault::Kind::ReadOnly);
-        const QDBusMessage reply = c.Start(u"Read"_s);
+        AnswerBeforeBox order;
+        qApp->installEventFilter(&order);
+        QDBusMessage reply;
+        std::thread caller([&] {
+            reply = c.client.call(c.StartCall(u"Read"_s), QDBus::Block, 20'000);
+            order.answered = true;
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Handled(), 1, 20'000);
+        caller.join();
+        QVERIFY2(order.answeredFirst, "the box held the answer back");
         QCOMPARE(reply.errorName(), kError + u"Failed"_s);
         QVERIFY2(reply.errorMessage().contains(fault.MessagePart()), qPrintable(reply.errorMessage()));
-        QTRY_COMPARE(boxes.Handled(), 1);
         QCOMPARE(boxes.Seen().first().text, reply.errorMessage());
         QVERIFY(!c.w.Timing().TimerRunning());
     }
