@@ -85,12 +85,15 @@ bool ControlService::Publish(const QDBusConnection& bus)
 
 void ControlService::FollowTiming()
 {
+    // Naming the project reads the store: not done for a bus that nobody can listen on.
     connect(&m_timing, &TimingSession::Started, this, [this](const TRunningTask& running) {
-        emit Started(running.TaskName, ProjectName(running.CategoryCode), running.StartTime.toMSecsSinceEpoch());
+        if (m_published)
+            emit Started(running.TaskName, ProjectName(running.CategoryCode), running.StartTime.toMSecsSinceEpoch());
     });
     connect(&m_timing, &TimingSession::Stopped, this, [this](const TRunningTask& stopped, const QDateTime& end) {
-        emit Stopped(stopped.TaskName, ProjectName(stopped.CategoryCode), stopped.StartTime.toMSecsSinceEpoch(),
-            end.toMSecsSinceEpoch());
+        if (m_published)
+            emit Stopped(stopped.TaskName, ProjectName(stopped.CategoryCode), stopped.StartTime.toMSecsSinceEpoch(),
+                end.toMSecsSinceEpoch());
     });
 }
 
