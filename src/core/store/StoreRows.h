@@ -25,6 +25,14 @@ struct TaskRow {
     int sortOrder = 0;
 };
 
+// A task with its project's name: what finding a task by its names needs.
+struct NamedTask {
+    int taskCode = 0;
+    QString taskName;
+    int categoryCode = 0;
+    QString categoryName;
+};
+
 struct TaskLogRow {
     int code = 0;
     int taskCode = 0;

@@ -95,6 +95,10 @@ public:
     QVector<CategoryRow> CategoriesInTableOrder();
     QVector<TaskRow> TasksOfTickedCategories(const QVector<int>& tickedCategoryCodes);
     QVector<TaskRow> TasksOfCategory(int categoryCode);
+    // Every task with its project's name, projects and tasks in the order they were added.
+    QVector<NamedTask> NamedTasks();
+    // The task of the newest entry by its start (the last task timed), or nothing without one.
+    std::optional<NamedTask> LastTimedTask();
     QVector<TaskLogRow> TaskLogsStartingFrom(const QDateTime& from);
     // The entries that start on the day, newest first (the history of any day).
     QVector<TaskLogRow> TaskLogsOfDay(const QDate& day);
@@ -126,6 +130,7 @@ private:
     void SetTaskLogSpan(int code, const TimeSpan& span);
     QVector<CategoryRow> ReadCategories(const QString& sql);
     QVector<TaskRow> ReadTasks(QSqlQuery& query);
+    QVector<NamedTask> ReadNamedTasks(QSqlQuery& query);
 
     StoreSession m_session;
     StoreChanges m_changes;

@@ -121,6 +121,39 @@ QVector<TaskRow> TVelorinDataBase::TasksOfCategory(int categoryCode)
     return ReadTasks(query);
 }
 
+QVector<NamedTask> TVelorinDataBase::ReadNamedTasks(QSqlQuery& query)
+{
+    QueryExec::Run(query);
+    QVector<NamedTask> rows;
+    while (QueryExec::Next(query))
+        rows.append(
+            { query.value(0).toInt(), query.value(1).toString(), query.value(2).toInt(), query.value(3).toString() });
+    query.finish();
+    return rows;
+}
+
+QVector<NamedTask> TVelorinDataBase::NamedTasks()
+{
+    return ReadNamedTasks(Prepared(QStringLiteral("Select t.Code, t.TaskName, t.CategoryCode, c.CategoryName "
+                                                  "From \"TaskList.DAT\" t Join \"Category.DAT\" c "
+                                                  "On c.Code=t.CategoryCode Order By c.Code Asc, t.Code Asc")));
+}
+
+// The newest entry is the last one in the index on StartTime; its task may have lost its project
+// (then it is no task that can be started).
+std::optional<NamedTask> TVelorinDataBase::LastTimedTask()
+{
+    const QVector<NamedTask> rows
+        = ReadNamedTasks(Prepared(QStringLiteral("Select t.Code, t.TaskName, t.CategoryCode, c.CategoryName "
+                                                 "From (Select TaskCode From \"TaskLog.DAT\" "
+                                                 "Order By StartTime Desc, Code Desc Limit 1) l "
+                                                 "Join \"TaskList.DAT\" t On t.Code=l.TaskCode "
+                                                 "Join \"Category.DAT\" c On c.Code=t.CategoryCode")));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
+}
+
 QVector<TaskLogRow> TVelorinDataBase::TaskLogsStartingFrom(const QDateTime& from)
 {
     QSqlQuery& query = Prepared(QStringLiteral("Select Code, TaskCode, CategoryCode, StartTime, EndTime, "

@@ -7,6 +7,7 @@
 #include "core/AppContext.h"
 #include "core/platform/Clock.h"
 #include "core/platform/InstanceLock.h"
+#include "core/platform/SessionBus.h"
 #include "core/platform/TimeZone.h"
 #include "core/settings/IniDocument.h"
 #include "core/settings/SetupFile.h"
@@ -17,6 +18,8 @@
 #include "core/store/StoreError.h"
 #include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/app/BackgroundStart.h"
+#include "ui/app/ControlService.h"
 #include "ui/app/DisplayTuning.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
@@ -247,9 +250,12 @@ int RunVelorin(int argc, char** argv)
     ApplyTodayText(*frmMain.Context().Translation);
     TDM DM(frmMain);
     SessionEnd sessionEnd(app, frmMain);
+    ControlService control(frmMain, DM);
 
-    frmMain.show();
+    ShowAtStart(frmMain, DM, StartsInBackground(argc, argv));
     if (frmMain.ShowFailed())
         return 1;
+    // Only now can a call start a task: the panels are filled and the start's questions answered.
+    control.Publish(RunningSessionBus());
     return app.exec();
 }

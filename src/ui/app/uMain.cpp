@@ -160,6 +160,10 @@ void TfrmMain::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     FormShow();
+    // Shown minimised at the start (in the background): the tray takes the window now that the
+    // panels it lists are filled.
+    if (!m_showFailed && isMinimized())
+        emit WindowMinimized();
 }
 
 void TfrmMain::FormShow()
@@ -228,9 +232,10 @@ void TfrmMain::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (isMinimized() && !(change->oldState() & Qt::WindowMinimized))
-        emit WindowMinimized();
-    else if (!isMinimized() && (change->oldState() & Qt::WindowMinimized))
+    if (isMinimized() && !(change->oldState() & Qt::WindowMinimized)) {
+        if (m_shown)
+            emit WindowMinimized();
+    } else if (!isMinimized() && (change->oldState() & Qt::WindowMinimized))
         CatchUpRunningTime();
 }
 

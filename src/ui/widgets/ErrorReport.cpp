@@ -7,13 +7,22 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+QString ErrorBoxText(const QString& message)
+{
+    // An error without words still says that something failed.
+    return message.trimmed().isEmpty() ? QStringLiteral("The command failed for an unknown reason.") : message;
+}
+
+void ShowErrorBoxLater(const QString& message)
+{
+    QTimer::singleShot(0, qApp, [message] { ShowErrorBox(message); });
+}
 
 void ShowErrorBox(const QString& message)
 {
-    // An error without words still says that something failed.
-    const QString text
-        = message.trimmed().isEmpty() ? QStringLiteral("The command failed for an unknown reason.") : message;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
     box.exec();
