@@ -8,6 +8,7 @@
 #include "core/tracking/TaskMatch.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/app/TDM.h"
+#include "ui/app/TimingTrace.h"
 #include "ui/app/uMain.h"
 #include "ui/widgets/ErrorReport.h"
 
@@ -99,6 +100,7 @@ void ControlService::FollowTiming()
 
 QString ControlService::Start(const QString& task, const QString& project, QString& startedProject)
 {
+    TimingTrace::NoteRequest();
     const std::optional<NamedTask> found = FindTask(task, project);
     if (!found || !StartNamed(*found))
         return {};
@@ -108,6 +110,7 @@ QString ControlService::Start(const QString& task, const QString& project, QStri
 
 bool ControlService::Stop()
 {
+    TimingTrace::NoteRequest();
     if (!m_timing.TimerRunning())
         return false;
     return Answered([this] { m_timing.Stop(); });
@@ -115,6 +118,7 @@ bool ControlService::Stop()
 
 bool ControlService::Toggle(QString& task, QString& project)
 {
+    TimingTrace::NoteRequest();
     if (m_timing.TimerRunning()) {
         Answered([this] { m_timing.Stop(); });
         return false;

@@ -63,6 +63,12 @@ void ReportTaskCells()
     std::fflush(stderr);
 }
 
+// The cells are reported until the first click. Only the first repaint after the start and after
+// each click or request is stamped: the repaints of a timed task every second are measured without
+// a write of their own.
+bool clicked = false;
+bool stampRepaint = true;
+
 } // namespace
 
 bool TimingTrace::Enabled()
@@ -73,11 +79,6 @@ bool TimingTrace::Enabled()
 
 bool TimingTrace::Deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver)
 {
-    // The cells are reported until the first click. Only the first repaint after the start and after
-    // each click is stamped: the repaints of a timed task every second are measured without a write
-    // of their own.
-    static bool clicked = false;
-    static bool stampRepaint = true;
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress && receiver->isWindowType()) {
         Stamp("press");
@@ -98,4 +99,13 @@ bool TimingTrace::Deliver(QObject* receiver, QEvent* event, const std::function<
             stampRepaint = false;
     }
     return result;
+}
+
+void TimingTrace::NoteRequest()
+{
+    if (!Enabled())
+        return;
+    Stamp("request");
+    clicked = true;
+    stampRepaint = true;
 }
