@@ -24,6 +24,8 @@ install(FILES "${CMAKE_BINARY_DIR}/install/INSTALLED" DESTINATION "${velorin_lib
 
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
+install(FILES "${velorin_desktop}/velorin.bash-completion" DESTINATION share/bash-completion/completions
+        RENAME velorin)
 install(FILES "${velorin_desktop}/velorin.svg" DESTINATION share/icons/hicolor/scalable/apps)
 foreach(side 16 24 32 48 64 128 256)
   install(FILES "${velorin_desktop}/icons/velorin-${side}.png"

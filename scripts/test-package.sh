@@ -43,6 +43,10 @@ for side in 16 24 32 48 64 128 256; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/velorin.svg" ] || fail "no SVG icon"
 gzip -t "$root/usr/share/man/man1/velorin.1.gz" || fail "no compressed man page"
+man_warnings=$(gzip -dc "$root/usr/share/man/man1/velorin.1.gz" | groff -ww -z -man 2>&1)
+[ -z "$man_warnings" ] || fail "the man page does not render cleanly: $man_warnings"
+completion="$root/usr/share/bash-completion/completions/velorin"
+[ -f "$completion" ] && bash -n "$completion" || fail "no bash completion, or one bash cannot read"
 desktop_file="$root/usr/share/applications/$desktop_id.desktop"
 metainfo="$root/usr/share/metainfo/$desktop_id.metainfo.xml"
 desktop-file-validate "$desktop_file"
@@ -50,6 +54,13 @@ appstreamcli validate --no-net "$metainfo"
 for key in 'Name\[ko\]' 'GenericName\[ko\]' 'Comment\[ko\]'; do
   grep -q "^$key=." "$desktop_file" || fail "the desktop file has no Korean ${key%%\\*}"
 done
+grep -qx 'Actions=toggle;stop;' "$desktop_file" || fail "the desktop file has no actions"
+for action in toggle stop; do
+  sed -n "/^\[Desktop Action $action\]/,/^\[/p" "$desktop_file" | grep -q '^Name\[ko\]=.' \
+    || fail "the desktop action $action has no Korean name"
+done
+grep -qx 'Exec=velorin toggle' "$desktop_file" && grep -qx 'Exec=velorin stop' "$desktop_file" \
+  || fail "the desktop actions do not run velorin toggle and velorin stop"
 for tag in name summary; do
   grep -q "<$tag xml:lang=\"ko\">" "$metainfo" || fail "the metainfo has no Korean $tag"
 done
