@@ -75,6 +75,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Debian revision of this packaging; resources/package/changelog names the same version.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # Loaded at run time, so shlibdeps cannot see them: Qt's SQLite driver and its Wayland platform
-# plugin (the X11 one, xcb, comes with libqt6gui6, which shlibdeps finds).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland")
+# plugin (the X11 one, xcb, comes with libqt6gui6, which shlibdeps finds), and libdbus, which the
+# velorin command loads for its bus commands only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland, libdbus-1-3")
 include(CPack)

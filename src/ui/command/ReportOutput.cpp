@@ -73,15 +73,26 @@ TextRow RowOf(const std::string& name, const ReportLine& line)
 std::string JsonPeriods(const std::vector<std::int64_t>& periodsMs)
 {
     std::string json = "[";
-    for (std::size_t i = 0; i < periodsMs.size(); ++i)
-        json += (i ? "," : "") + std::to_string(periodsMs[i] / 1000);
+    for (std::size_t i = 0; i < periodsMs.size(); ++i) {
+        json += i ? "," : "";
+        json += std::to_string(periodsMs[i] / 1000);
+    }
     return json + "]";
 }
 
 std::string JsonLine(const char* nameKey, const ReportLine& line, bool grouped)
 {
-    return "\"" + std::string(nameKey) + "\":" + JsonString(line.name) + ",\"seconds\":"
-        + std::to_string(line.totalMs / 1000) + (grouped ? ",\"periods\":" + JsonPeriods(line.periodsMs) : "");
+    std::string json = "\"";
+    json += nameKey;
+    json += "\":";
+    json += JsonString(line.name);
+    json += ",\"seconds\":";
+    json += std::to_string(line.totalMs / 1000);
+    if (grouped) {
+        json += ",\"periods\":";
+        json += JsonPeriods(line.periodsMs);
+    }
+    return json;
 }
 
 const char* GroupingName(Grouping grouping)
@@ -196,8 +207,10 @@ std::string ReportJson(const ReportTable& table)
         + ",\"by\":" + GroupingName(table.grouping);
     if (grouped) {
         json += ",\"periods\":[";
-        for (std::size_t i = 0; i < table.periods.size(); ++i)
-            json += (i ? "," : "") + JsonString(table.periods[i]);
+        for (std::size_t i = 0; i < table.periods.size(); ++i) {
+            json += i ? "," : "";
+            json += JsonString(table.periods[i]);
+        }
         json += "]";
     }
     json += ",\"projects\":[";
