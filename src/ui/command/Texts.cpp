@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -58,16 +59,22 @@ bool FileFits(const std::string& path)
 
 CommandTexts CommandTexts::ForLocale(const std::string& programFolder)
 {
-    const std::string folder = programFolder + "/LANGUAGE/";
-    const std::string own = folder + LocaleLanguageCode() + ".txt";
-    return FromFile(FileFits(own) ? own : folder + "ENU.txt");
+    CommandTexts texts;
+    texts.m_programFolder = programFolder;
+    return texts;
 }
 
 CommandTexts CommandTexts::FromFile(const std::string& path)
 {
     CommandTexts texts;
+    texts.Read(path);
+    return texts;
+}
+
+void CommandTexts::Read(const std::string& path) const
+{
     if (!FileFits(path))
-        return texts;
+        return;
     std::ifstream file(path, std::ios::binary);
     const std::string content{ std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
     std::string_view rest = content;
@@ -86,13 +93,17 @@ CommandTexts CommandTexts::FromFile(const std::string& path)
         }
         const std::size_t equals = line.find('=');
         if (inLanguage && equals != std::string_view::npos && equals > 0)
-            texts.m_texts[Folded(Trimmed(line.substr(0, equals)))] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
+            m_texts[Folded(Trimmed(line.substr(0, equals)))] = WithLineBreaks(Trimmed(line.substr(equals + 1)));
     }
-    return texts;
 }
 
 std::string CommandTexts::Get(std::string_view key, std::string_view english) const
 {
+    if (!m_programFolder.empty()) {
+        const std::string folder = std::exchange(m_programFolder, std::string()) + "/LANGUAGE/";
+        const std::string own = folder + LocaleLanguageCode() + ".txt";
+        Read(FileFits(own) ? own : folder + "ENU.txt");
+    }
     const auto found = m_texts.find(Folded(key));
     return found != m_texts.end() && !found->second.empty() ? found->second : std::string(english);
 }

@@ -14,7 +14,8 @@
 class CommandTexts {
 public:
     CommandTexts() = default;
-    // The file of the environment's locale, else ENU.txt, in programFolder/LANGUAGE.
+    // The file of the environment's locale, else ENU.txt, in programFolder/LANGUAGE; read at the
+    // first text asked for, so that `status --json` reads no language file.
     static CommandTexts ForLocale(const std::string& programFolder);
     // One file; a missing or unreadable one leaves every text English.
     static CommandTexts FromFile(const std::string& path);
@@ -22,7 +23,10 @@ public:
     std::string Get(std::string_view key, std::string_view english) const;
 
 private:
-    std::unordered_map<std::string, std::string> m_texts;
+    void Read(const std::string& path) const;
+
+    mutable std::unordered_map<std::string, std::string> m_texts;
+    mutable std::string m_programFolder; // set until the file has been read
 };
 
 // The language code of the locale the environment names (LC_ALL, else LC_MESSAGES, else LANG).
