@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include <dlfcn.h>
 #include <memory>
@@ -155,7 +156,8 @@ std::optional<std::string> SessionBusAddress()
 {
     const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     if (address && *address)
-        return std::string(address);
+        return std::string_view(address).starts_with("autolaunch:") ? std::nullopt
+                                                                    : std::optional<std::string>(address);
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime)
         return std::nullopt;

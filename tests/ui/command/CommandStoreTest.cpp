@@ -85,6 +85,8 @@ private slots:
     void statusSpeaksTheLocalesLanguage();
     void missingOrDamagedStoreFails_data();
     void missingOrDamagedStoreFails();
+    void readsTheStoreWhereTheProgramKeepsIt_data();
+    void readsTheStoreWhereTheProgramKeepsIt();
 };
 
 void CommandStoreTest::reportShowsEveryHour()
@@ -304,6 +306,36 @@ void CommandStoreTest::missingOrDamagedStoreFails()
         QCOMPARE(stored.readAll(), content);
     }
     QCOMPARE(QDir(app.File(u"DATA"_s)).entryList(QDir::Files).size(), missing ? 0 : 1);
+}
+
+void CommandStoreTest::readsTheStoreWhereTheProgramKeepsIt_data()
+{
+    QTest::addColumn<bool>("dataBeside");
+    QTest::addColumn<bool>("installedMarker");
+    QTest::addColumn<bool>("besideProgram");
+    QTest::newRow("a copied app folder") << true << false << true;
+    QTest::newRow("an installed program, DATA beside it or not") << true << true << false;
+    QTest::newRow("a folder without DATA") << false << false << false;
+}
+
+void CommandStoreTest::readsTheStoreWhereTheProgramKeepsIt()
+{
+    QFETCH(bool, dataBeside);
+    QFETCH(bool, installedMarker);
+    QFETCH(bool, besideProgram);
+    QTemporaryDir program;
+    QTemporaryDir home;
+    if (dataBeside)
+        QDir(program.path()).mkpath(u"DATA"_s);
+    if (installedMarker)
+        QFile(program.filePath(u"INSTALLED"_s)).open(QIODevice::WriteOnly);
+    QProcessEnvironment user;
+    user.insert(u"XDG_DATA_HOME"_s, home.path());
+    const LauncherResult result = RunLauncher(CopyLauncherInto(program.path()), { u"tasks"_s }, user);
+    const QString store
+        = besideProgram ? program.filePath(u"DATA/Velorin.db"_s) : home.filePath(u"velorin/DATA/Velorin.db"_s);
+    QCOMPARE(result.err, u"velorin: there is no database at "_s + store + u'\n');
+    QVERIFY(!QDir(home.path()).exists(u"velorin"_s)); // nothing made
 }
 
 QTEST_GUILESS_MAIN(CommandStoreTest)
