@@ -130,6 +130,15 @@ start_velorin() {
   pids+=("$program")
 }
 
+# Runs the unpacked bin/velorin with the arguments after $1 as the normal user with the home $1.
+velorin_command() {
+  local home=$1
+  shift
+  env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    "${run_as[@]}" "$root/usr/bin/velorin" "$@"
+}
+
 # What a started program must have made in the home $1.
 check_xdg_folders() {
   local home=$1
@@ -168,6 +177,8 @@ done
 [ -n "$window" ] || fail "no Velorin window appeared on X11"
 echo "window: $(DISPLAY="$display" xdotool getwindowname "$window")"
 check_xdg_folders "$work/home-x11"
+[ "$(velorin_command "$work/home-x11" status)" = "not timing" ] || fail "velorin status does not read the running program's store"
+velorin_command "$work/home-x11" report --csv | grep -qx 'project,task,seconds,duration' || fail "velorin report does not read the store"
 check_loaded_plugins "$program"
 quit_velorin
 echo "test-package: on X11 the installed program started and keeps its data in the XDG folders"
