@@ -24,6 +24,8 @@ install(FILES "${CMAKE_BINARY_DIR}/install/INSTALLED" DESTINATION "${velorin_lib
 
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.desktop" DESTINATION share/applications)
 install(FILES "${velorin_desktop}/${VELORIN_DESKTOP_ID}.metainfo.xml" DESTINATION share/metainfo)
+install(FILES "${velorin_desktop}/velorin.bash-completion" DESTINATION share/bash-completion/completions
+        RENAME velorin)
 install(FILES "${velorin_desktop}/velorin.svg" DESTINATION share/icons/hicolor/scalable/apps)
 foreach(side 16 24 32 48 64 128 256)
   install(FILES "${velorin_desktop}/icons/velorin-${side}.png"
@@ -73,6 +75,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The Debian revision of this packaging; resources/package/changelog names the same version.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 # Loaded at run time, so shlibdeps cannot see them: Qt's SQLite driver and its Wayland platform
-# plugin (the X11 one, xcb, comes with libqt6gui6, which shlibdeps finds).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland")
+# plugin (the X11 one, xcb, comes with libqt6gui6, which shlibdeps finds), and libdbus, which the
+# velorin command loads for its bus commands only.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-wayland, libdbus-1-3")
 include(CPack)

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev
+  qt6-base-dev libqt6opengl6-dev libqt6sql6-sqlite libsqlite3-dev libdbus-1-dev
   qt6-translations-l10n dbus-daemon
   libgl-dev libxkbcommon-dev libxcb1-dev libxcb-screensaver0-dev
   libbenchmark-dev

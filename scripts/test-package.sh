@@ -43,6 +43,10 @@ for side in 16 24 32 48 64 128 256; do
 done
 [ -f "$root/usr/share/icons/hicolor/scalable/apps/velorin.svg" ] || fail "no SVG icon"
 gzip -t "$root/usr/share/man/man1/velorin.1.gz" || fail "no compressed man page"
+man_warnings=$(gzip -dc "$root/usr/share/man/man1/velorin.1.gz" | groff -ww -z -man 2>&1)
+[ -z "$man_warnings" ] || fail "the man page does not render cleanly: $man_warnings"
+completion="$root/usr/share/bash-completion/completions/velorin"
+[ -f "$completion" ] && bash -n "$completion" || fail "no bash completion, or one bash cannot read"
 desktop_file="$root/usr/share/applications/$desktop_id.desktop"
 metainfo="$root/usr/share/metainfo/$desktop_id.metainfo.xml"
 desktop-file-validate "$desktop_file"
@@ -50,6 +54,13 @@ appstreamcli validate --no-net "$metainfo"
 for key in 'Name\[ko\]' 'GenericName\[ko\]' 'Comment\[ko\]'; do
   grep -q "^$key=." "$desktop_file" || fail "the desktop file has no Korean ${key%%\\*}"
 done
+grep -qx 'Actions=toggle;stop;' "$desktop_file" || fail "the desktop file has no actions"
+for action in toggle stop; do
+  sed -n "/^\[Desktop Action $action\]/,/^\[/p" "$desktop_file" | grep -q '^Name\[ko\]=.' \
+    || fail "the desktop action $action has no Korean name"
+done
+grep -qx 'Exec=velorin toggle' "$desktop_file" && grep -qx 'Exec=velorin stop' "$desktop_file" \
+  || fail "the desktop actions do not run velorin toggle and velorin stop"
 for tag in name summary; do
   grep -q "<$tag xml:lang=\"ko\">" "$metainfo" || fail "the metainfo has no Korean $tag"
 done
@@ -119,6 +130,15 @@ start_velorin() {
   pids+=("$program")
 }
 
+# Runs the unpacked bin/velorin with the arguments after $1 as the normal user with the home $1.
+velorin_command() {
+  local home=$1
+  shift
+  env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    "${run_as[@]}" "$root/usr/bin/velorin" "$@"
+}
+
 # What a started program must have made in the home $1.
 check_xdg_folders() {
   local home=$1
@@ -157,6 +177,8 @@ done
 [ -n "$window" ] || fail "no Velorin window appeared on X11"
 echo "window: $(DISPLAY="$display" xdotool getwindowname "$window")"
 check_xdg_folders "$work/home-x11"
+[ "$(velorin_command "$work/home-x11" status)" = "not timing" ] || fail "velorin status does not read the running program's store"
+velorin_command "$work/home-x11" report --csv | grep -qx 'project,task,seconds,duration' || fail "velorin report does not read the store"
 check_loaded_plugins "$program"
 quit_velorin
 echo "test-package: on X11 the installed program started and keeps its data in the XDG folders"

@@ -1,42 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// VelorinMain: starts the Velorin program that lies beside it, with the launch word as the first
-// argument and any further arguments passed on. The autostart entry names this launcher.
-#include "VelorinConfig.h"
+// VelorinMain, installed as `velorin`: the command line (status, report, start, stop, ...), and
+// without a command the window: the running one brought to the front, or the Velorin program
+// beside it started with the launch word. The autostart entry names this launcher.
+#include "ui/command/DataPlace.h"
+#include "ui/command/RunCommand.h"
+#include "ui/command/WindowProgram.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-namespace {
-
-std::string OwnFolder(const char* argv0)
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    const std::string self = length > 0 ? std::string(buffer, std::size_t(length)) : std::string(argv0);
-    const std::size_t slash = self.rfind('/');
-    return slash == std::string::npos ? std::string(".") : self.substr(0, slash);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    std::string program = OwnFolder(argv[0]) + "/Velorin";
-    std::string word = VELORIN_LAUNCH_WORD;
-    std::vector<char*> args{ program.data(), word.data() };
-    for (int i = 1; i < argc; ++i)
-        args.push_back(argv[i]);
-    args.push_back(nullptr);
-
-    execv(program.c_str(), args.data());
-    std::fprintf(stderr, "VelorinMain: cannot start %s: %s\n", program.c_str(), std::strerror(errno));
-    return 1;
+    const std::string folder = OwnFolder(argv[0]);
+    const CommandOutcome outcome = RunCommand(std::vector<std::string>(argv + 1, argv + argc), folder);
+    if (outcome.openWindow) {
+        const std::string reason = ExecWindowProgram(folder, outcome.windowArguments);
+        std::fprintf(stderr, "velorin: %s cannot be started: %s\n", WindowProgramPath(folder).c_str(), reason.c_str());
+        return 1;
+    }
+    std::fputs(outcome.out.c_str(), stdout);
+    std::fputs(outcome.err.c_str(), stderr);
+    return std::fflush(stdout) == 0 ? outcome.exitCode : 1;
 }

@@ -135,7 +135,7 @@ void LaunchTest::launcherStartsTheProgram()
 {
     InstalledCopy copy;
     QProcess* process
-        = Start(copy.File(QStringLiteral("VelorinMain")), { QStringLiteral("--extra"), QStringLiteral("arg") });
+        = Start(copy.File(QStringLiteral("VelorinMain")), { QStringLiteral("-platform"), QStringLiteral("offscreen") });
     QVERIFY(WaitUntilRunning(copy, process));
     QVERIFY(QDir(copy.Path()).exists(QStringLiteral("SETUP")));
     QTRY_VERIFY_WITH_TIMEOUT(
