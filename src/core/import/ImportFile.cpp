@@ -4,6 +4,7 @@
 #include "core/import/ImportFile.h"
 
 #include "core/import/ImportRecord.h"
+#include "core/store/StoreError.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,4 +22,11 @@ QByteArray ReadWholeFile(const QString& path)
     if (bytes.trimmed().isEmpty())
         throw ImportError(ImportError::Kind::Empty, QStringLiteral("%1 is empty.").arg(QDir::toNativeSeparators(path)));
     return bytes;
+}
+
+void ThrowAsImportError(const StoreError& error)
+{
+    throw ImportError(
+        error.ErrorKind() == StoreError::Kind::Damaged ? ImportError::Kind::Damaged : ImportError::Kind::Unreadable,
+        error.Message());
 }
