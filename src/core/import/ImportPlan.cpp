@@ -18,6 +18,11 @@ QString CleanName(const QString& name)
     return NameRule::Truncated(NameRule::SingleLine(name).trimmed());
 }
 
+QString CleanNote(const QString& note)
+{
+    return NameRule::Truncated(NameRule::SingleLine(note).trimmed(), NameRule::MaxNoteCharacters);
+}
+
 QString Folded(const QString& name)
 {
     return name.trimmed().toCaseFolded();
@@ -108,7 +113,7 @@ public:
             return Note(PlanKind::EndBeforeStart, example);
         if (record.end > m_now)
             return Note(PlanKind::FutureTime, example);
-        AddEntry(example);
+        AddEntry(example, CleanNote(record.note));
     }
 
     void Note(PlanKind kind, PlanExample example, const QString& reason = QString())
@@ -122,7 +127,7 @@ public:
     }
 
 private:
-    void AddEntry(const PlanExample& example)
+    void AddEntry(const PlanExample& example, const QString& note)
     {
         bool newProject = false, newTask = false;
         const int project = m_names.Project(example.project, newProject);
@@ -141,7 +146,7 @@ private:
         if (m_spans.OverlapsStored(DbTime::Instant(start), DbTime::Instant(end)))
             Note(PlanKind::Overlap, example);
         Note(PlanKind::NewEntry, example);
-        m_plan.batch.entries.append({ task, start, end });
+        m_plan.batch.entries.append({ task, start, end, note });
     }
 
     ImportPlan& m_plan;

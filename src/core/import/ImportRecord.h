@@ -20,6 +20,8 @@ struct ImportRecord {
     QDateTime end;
     // The line or record number in the source, for the messages.
     int line = 0;
+    // The entry's note, where the source keeps one of its own kind ({}: may be left out).
+    QString note{};
 };
 
 // A line or record that could not be read, and why (in English; the preview may say it its way).

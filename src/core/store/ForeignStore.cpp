@@ -121,19 +121,21 @@ QVector<ForeignStore::HamsterFact> ForeignStore::HamsterFacts()
 
 QVector<ForeignStore::StoredEntry> ForeignStore::VelorinEntries()
 {
-    // A store of an older layout has no instant columns; its times are then read from the texts.
-    const bool hasInstants = ColumnNames(QStringLiteral("TaskLog.DAT")).contains(QStringLiteral("StartInstant"));
-    const char* sql = hasInstants
-        ? "Select L.Code, P.CategoryName, T.TaskName, L.StartInstant, L.EndInstant, L.StartTime, L.EndTime "
-          "From \"TaskLog.DAT\" L Left Join \"TaskList.DAT\" T On T.Code = L.TaskCode "
-          "Left Join \"Category.DAT\" P On P.Code = T.CategoryCode Order By L.Code"
-        : "Select L.Code, P.CategoryName, T.TaskName, Null, Null, L.StartTime, L.EndTime "
-          "From \"TaskLog.DAT\" L Left Join \"TaskList.DAT\" T On T.Code = L.TaskCode "
+    // A store of an older layout has no instant or note columns; its times are then read from
+    // the texts.
+    const QStringList columns = ColumnNames(QStringLiteral("TaskLog.DAT"));
+    const bool hasInstants = columns.contains(QStringLiteral("StartInstant"));
+    const bool hasNotes = columns.contains(QStringLiteral("Note"));
+    const QByteArray sql = QByteArray("Select L.Code, P.CategoryName, T.TaskName, ")
+        + (hasInstants ? "L.StartInstant, L.EndInstant, " : "Null, Null, ") + "L.StartTime, L.EndTime, "
+        + (hasNotes ? "L.Note " : "Null ")
+        + "From \"TaskLog.DAT\" L Left Join \"TaskList.DAT\" T On T.Code = L.TaskCode "
           "Left Join \"Category.DAT\" P On P.Code = T.CategoryCode Order By L.Code";
-    Statement entries(m_db, sql, [this](int code) { Fail(code, QStringLiteral("Could not read the entries of")); });
+    Statement entries(
+        m_db, sql.constData(), [this](int code) { Fail(code, QStringLiteral("Could not read the entries of")); });
     QVector<StoredEntry> rows;
     while (entries.Next())
         rows.append({ int(entries.Int64(0)), entries.Text(1), entries.Text(2), entries.IsNull(3) ? 0 : entries.Int64(3),
-            entries.IsNull(4) ? 0 : entries.Int64(4), entries.Text(5), entries.Text(6) });
+            entries.IsNull(4) ? 0 : entries.Int64(4), entries.Text(5), entries.Text(6), entries.Text(7) });
     return rows;
 }

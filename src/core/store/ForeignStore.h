@@ -47,6 +47,7 @@ public:
         qint64 endInstant = 0;
         QString start;
         QString end;
+        QString note;
     };
     QVector<StoredEntry> VelorinEntries();
 

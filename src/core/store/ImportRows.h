@@ -38,6 +38,8 @@ struct ImportEntry {
     int task = 0;
     QDateTime start;
     QDateTime end;
+    // Cleaned as the entry dialog cleans it; empty for none ({}: may be left out).
+    QString note{};
 };
 
 struct ImportBatch {

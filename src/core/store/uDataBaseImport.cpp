@@ -98,8 +98,8 @@ QString TVelorinDataBase::WriteImport(ImportBatch batch, const ImportProgress& p
             return QString();
         const ImportEntry& entry = batch.entries[i];
         const ImportTask& task = batch.tasks[entry.task];
-        InsertTaskLogPieces(
-            task.code, batch.projects[task.project].code, entry.start.toLocalTime(), entry.end.toLocalTime());
+        InsertTaskLogPieces(task.code, batch.projects[task.project].code, entry.start.toLocalTime(),
+            entry.end.toLocalTime(), entry.note);
     }
     transaction.Commit();
     if (progress)
