@@ -9,15 +9,27 @@
 
 namespace {
 
-// "2026-11-03 22:00:00", sometimes with fractions of a second or without the seconds.
-QDateTime LocalTime(const QString& text)
+int Digits(QStringView text, qsizetype from, qsizetype count)
 {
-    for (const QString& format : { QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm") }) {
-        const QDateTime moment = QDateTime::fromString(text.left(int(format.size())), format);
-        if (moment.isValid())
-            return moment;
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (i >= text.size() || !text[i].isDigit())
+            return -1;
+        value = value * 10 + text[i].digitValue();
     }
-    return QDateTime();
+    return value;
+}
+
+// "2026-11-03 22:00:00", sometimes with fractions of a second or without the seconds. Read by
+// hand: QDateTime::fromString takes tens of microseconds, and a store holds years of facts.
+QDateTime LocalTime(QStringView text)
+{
+    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':')
+        return QDateTime();
+    const QDate date(Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2));
+    const bool hasSeconds = text.size() >= 19 && text[16] == u':';
+    const QTime time(Digits(text, 11, 2), Digits(text, 14, 2), hasSeconds ? Digits(text, 17, 2) : 0);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 } // namespace
