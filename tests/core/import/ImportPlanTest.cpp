@@ -100,6 +100,21 @@ private slots:
         QCOMPARE(plan.Of(PlanKind::OpenEntry).examples.size(), PlanGroup::MaxExamples);
     }
 
+    // A write that fails halfway (the disk full at the third entry row) takes back the new
+    // projects and tasks and the rows before it.
+    void failedWriteLeavesTheStoreAsItWas()
+    {
+        StoreUnderTest store;
+        AddStoredEntry(store.db());
+        const ImportPlan plan = MakeImportPlan(store.db(), MixedSource(), kNow);
+        QVERIFY(ExecSql(store.db(),
+            u"CREATE TEMP TRIGGER DiskFull BEFORE INSERT ON \"TaskLog.DAT\" WHEN (SELECT count(*) FROM "
+            u"\"TaskLog.DAT\") >= 3 BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"_s));
+        QVERIFY(StoreErrorOf([&] { ApplyImportPlan(store.db(), plan); }).contains(u"the disk is full"_s));
+        QCOMPARE(ProjectsAndTasks(store.db()), QStringList{ u"Work: Write"_s });
+        QCOMPARE(EntriesByName(store.db()).size(), 1);
+    }
+
     void stoppedImportWritesNothing()
     {
         StoreUnderTest store;
