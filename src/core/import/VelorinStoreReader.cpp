@@ -15,6 +15,13 @@ QDateTime Moment(qint64 instant, const QString& text)
     return instant != 0 ? DbTime::FromInstant(instant) : DbTime::FromText(text);
 }
 
+// The entry of a task being timed there ends where it starts until it is stopped. The last piece
+// of an entry that ended exactly at midnight has no length either, but starts at midnight.
+bool IsBeingTimed(const QDateTime& start, const QDateTime& end)
+{
+    return start == end && start.time() != QTime(0, 0);
+}
+
 } // namespace
 
 ImportSource ReadVelorinStore(const QString& path)
@@ -29,13 +36,15 @@ ImportSource ReadVelorinStore(const QString& path)
                 source.unreadable.append({ entry.code, QStringLiteral("its task is gone") });
                 continue;
             }
-            ImportRecord record{ entry.project, entry.task, Moment(entry.startInstant, entry.start),
-                Moment(entry.endInstant, entry.end), entry.code, entry.note };
-            if (!record.start.isValid() || !record.end.isValid())
+            const QDateTime start = Moment(entry.startInstant, entry.start);
+            const QDateTime end = Moment(entry.endInstant, entry.end);
+            if (!start.isValid() || !end.isValid()) {
                 source.unreadable.append(
                     { entry.code, QStringLiteral("not a time: %1 - %2").arg(entry.start, entry.end) });
-            else
-                source.records.append(record);
+                continue;
+            }
+            source.records.append({ entry.project, entry.task, start, IsBeingTimed(start, end) ? QDateTime() : end,
+                entry.code, entry.note });
         }
     } catch (const StoreError& error) {
         ThrowAsImportError(error);

@@ -66,6 +66,7 @@ private slots:
         other.db().InsertTaskLog(1, 1, At(2026, 11, 2, 10), At(2026, 11, 2, 11));
         other.db().InsertTaskLog(2, 1, At(2026, 11, 3, 22), At(2026, 11, 4, 1, 30));
         other.db().InsertTaskLog(3, 2, At(2026, 11, 5, 9), At(2026, 11, 5, 10, 15), u"menu"_s);
+        other.db().StartTaskLog(1, 1, At(2026, 11, 7, 9)); // being timed there
 
         StoreUnderTest store;
         store.db().InsertCategory(u"work"_s, u"clBlack"_s);
@@ -75,7 +76,7 @@ private slots:
 
         const QString file = other.app().Path() + u"/DATA/Velorin.db"_s;
         const ImportPlan plan = MakeImportPlan(store.db(), ReadVelorinStore(file), kNow);
-        QCOMPARE(PlanCounts(plan), u"NewProject=1 NewTask=2 NewEntry=3 Duplicate=1 Overlap=1"_s);
+        QCOMPARE(PlanCounts(plan), u"NewProject=1 NewTask=2 NewEntry=3 Duplicate=1 Overlap=1 OpenEntry=1"_s);
         ApplyImportPlan(store.db(), plan);
         QCOMPARE(ProjectsAndTasks(store.db()), (QStringList{ u"work: Write, Review"_s, u"Café: 회의"_s }));
         QCOMPARE(EntriesByName(store.db()),
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(ColumnOf(store.db(), u"Select Note From \"TaskLog.DAT\" Where Note Is Not Null"_s),
             QVariantList{ u"menu"_s });
 
-        QCOMPARE(PlanCounts(MakeImportPlan(store.db(), ReadVelorinStore(file), kNow)), u"Duplicate=4"_s);
+        QCOMPARE(PlanCounts(MakeImportPlan(store.db(), ReadVelorinStore(file), kNow)), u"Duplicate=4 OpenEntry=1"_s);
     }
 
     void csvExportReadsBackInEitherTimeForm_data()
