@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // An import of a large Hamster store into a large Velorin store: reading, the plan and the write,
-// each timed. Arguments: the stored entries (50,000) and the Hamster facts (50,000).
+// each timed. Arguments: the stored entries (50,000) and the Hamster facts (50,000); with
+// "velorin" first, a second computer's store of that many entries (a quarter of an hour later
+// than the stored ones, so that each overlaps one).
 
 #include "core/import/ImportFormat.h"
 #include "core/import/ImportPlan.h"
@@ -21,7 +23,7 @@
 namespace {
 
 // Entries of half an hour, an hour apart, from the first day on, over ten projects of five tasks.
-ImportBatch SeedBatch(int entries)
+ImportBatch SeedBatch(int entries, const QDateTime& first = QDateTime(QDate(2018, 1, 1), QTime(8, 0)))
 {
     ImportBatch batch;
     for (int project = 0; project < 10; ++project) {
@@ -29,7 +31,6 @@ ImportBatch SeedBatch(int entries)
         for (int task = 0; task < 5; ++task)
             batch.tasks.append({ 0, QStringLiteral("Task %1").arg(task), project });
     }
-    const QDateTime first(QDate(2018, 1, 1), QTime(8, 0));
     for (int i = 0; i < entries; ++i) {
         const QDateTime start = first.addSecs(qint64(i) * 3600);
         batch.entries.append({ i % int(batch.tasks.size()), start, start.addSecs(1800) });
@@ -72,13 +73,24 @@ int main(int argc, char** argv)
 {
     PinLocalTimeZone();
     QCoreApplication app(argc, argv);
-    const int stored = argc > 1 ? std::atoi(argv[1]) : 50000;
-    const int facts = argc > 2 ? std::atoi(argv[2]) : 50000;
-    QTemporaryDir dir;
+    const bool fromVelorin = argc > 1 && qstrcmp(argv[1], "velorin") == 0;
+    const int first = fromVelorin ? 2 : 1;
+    const int stored = argc > first ? std::atoi(argv[first]) : 50000;
+    const int facts = argc > first + 1 ? std::atoi(argv[first + 1]) : 50000;
+    QTemporaryDir dir, otherDir;
     TVelorinDataBase db(QStringLiteral("ImportBench"));
     db.Session().OpenSession(dir.path());
     db.WriteImport(SeedBatch(stored));
-    const QString hamster = MakeHamsterStore(dir.path(), facts);
+    QString hamster;
+    if (fromVelorin) {
+        TVelorinDataBase other(QStringLiteral("ImportBenchOther"));
+        other.Session().OpenSession(otherDir.path());
+        other.WriteImport(SeedBatch(facts, QDateTime(QDate(2018, 1, 2), QTime(8, 15))));
+        other.Session().CloseSession();
+        hamster = otherDir.path() + QStringLiteral("/DATA/Velorin.db");
+    } else {
+        hamster = MakeHamsterStore(dir.path(), facts);
+    }
 
     QElapsedTimer timer;
     timer.start();
@@ -88,7 +100,8 @@ int main(int argc, char** argv)
     const qint64 planned = timer.restart();
     ApplyImportPlan(db, plan);
     const qint64 written = timer.elapsed();
-    std::printf("%d facts into %d entries: read %lld ms, plan %lld ms, write %lld ms (%d new entries), total %lld ms\n",
+    std::printf(
+        "%d entries into %d entries: read %lld ms, plan %lld ms, write %lld ms (%d new entries), total %lld ms\n",
         facts, stored, read, planned, written, plan.Count(PlanKind::NewEntry), read + planned + written);
     db.Session().CloseSession();
     return 0;
