@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/store/ImportRows.h"
 #include "core/store/NameRule.h"
 #include "core/store/PeriodRows.h"
 #include "core/store/StoreChanges.h"
@@ -109,6 +110,16 @@ public:
     // (projects, then their tasks) and by period; a task without time in a period has no row.
     QVector<PeriodTotalRow> PeriodTotals(const QDate& firstDay, const QDate& lastDay, TotalsPeriod period);
 
+    // Imports (see core/import). Every stored entry's task and span, read in one pass.
+    QVector<EntryKey> EntryKeys();
+    // Every project's and every task's code and name (the task's project code too), by code.
+    QVector<CategoryRow> ProjectNames();
+    QVector<TaskRow> TaskNames();
+    // Takes a backup (tagged "import"), then adds the batch's new projects and tasks and writes
+    // its entries, each split at midnight, in one transaction. Names come cleaned. Returns the
+    // backup's path, or an empty text when the progress said stop: then nothing is written.
+    QString WriteImport(ImportBatch batch, const ImportProgress& progress = {});
+
 private:
     QSqlQuery& Prepared(const QString& sql) { return m_session.Prepared(sql); }
     QSqlDatabase& Connection() { return m_session.Database(); }
@@ -127,6 +138,8 @@ private:
     QString TaskLogNote(int code);
     // The notes of the entries that start within the day span, by entry code.
     QHash<int, QString> TaskLogNotes(const QDate& firstDay, const QDate& lastDay);
+    int InsertImportedProject(const QString& name);
+    int InsertImportedTask(const QString& name, int categoryCode);
     void SetTaskLogSpan(int code, const TimeSpan& span);
     QVector<CategoryRow> ReadCategories(const QString& sql);
     QVector<TaskRow> ReadTasks(QSqlQuery& query);
