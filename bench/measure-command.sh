@@ -88,7 +88,7 @@ status_app=$(app_folder status-50000 50000 --timing)
 report_app=$(app_folder report-500000 500000)
 
 # The running program's lock, held as the program holds it, for as long as the measuring lasts.
-flock "$status_app/DATA/Velorin.lock" sleep 3600 &
+flock --no-fork "$status_app/DATA/Velorin.lock" sleep 3600 &
 holder=$!
 trap 'kill $holder 2>/dev/null || true' EXIT
 sleep 0.2
