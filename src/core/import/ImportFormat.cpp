@@ -5,6 +5,7 @@
 
 #include "core/import/CsvExportReader.h"
 #include "core/import/HamsterReader.h"
+#include "core/import/ICalendarReader.h"
 #include "core/import/ImportFile.h"
 #include "core/import/TimewarriorReader.h"
 #include "core/import/VelorinStoreReader.h"
@@ -123,7 +124,7 @@ ImportSource ReadImportFile(const QString& path, const ImportOptions& options)
     case ImportFormat::Charm:
         throw NotReadYet(path, QStringLiteral("a Charm database"));
     case ImportFormat::ICalendar:
-        throw NotReadYet(path, QStringLiteral("an iCalendar file"));
+        return ReadICalendar(path);
     }
     throw NotReadYet(path, QStringLiteral("a file of an unknown kind"));
 }

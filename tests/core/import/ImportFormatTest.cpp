@@ -117,8 +117,8 @@ private slots:
         // The first page still names Hamster's tables; the quick check finds the rest broken.
         QTest::newRow("SQLite file with garbled pages")
             << u"hamster with garbled pages"_s << int(ImportError::Kind::Damaged) << u"malformed"_s;
-        QTest::newRow("iCalendar, not read yet")
-            << u"BEGIN:VCALENDAR\r\n"_s << int(ImportError::Kind::NotSupported) << u"cannot import yet"_s;
+        QTest::newRow("iCalendar cut short")
+            << u"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n"_s << int(ImportError::Kind::Damaged) << u"cut short"_s;
     }
 
     void badFilesGetTheirReason()
