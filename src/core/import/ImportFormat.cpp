@@ -3,6 +3,7 @@
 
 #include "core/import/ImportFormat.h"
 
+#include "core/import/CharmReader.h"
 #include "core/import/CsvExportReader.h"
 #include "core/import/HamsterReader.h"
 #include "core/import/ICalendarReader.h"
@@ -59,7 +60,7 @@ ImportFormat SqliteFormat(const QString& path)
         return ImportFormat::Hamster;
     if (has({ "Category.DAT", "TaskList.DAT", "TaskLog.DAT" }))
         return ImportFormat::VelorinStore;
-    if (has({ "Events", "Tasks" }))
+    if (has({ "Events", "Tasks", "Installations", "MetaData" }))
         return ImportFormat::Charm;
     throw ImportError(ImportError::Kind::OtherKind,
         QStringLiteral("%1 is a database of another program, not a time tracker's that Velorin knows.")
@@ -122,7 +123,7 @@ ImportSource ReadImportFile(const QString& path, const ImportOptions& options)
     case ImportFormat::CsvExport:
         return ReadCsvExport(path);
     case ImportFormat::Charm:
-        throw NotReadYet(path, QStringLiteral("a Charm database"));
+        return ReadCharm(path);
     case ImportFormat::ICalendar:
         return ReadICalendar(path);
     }

@@ -54,6 +54,8 @@ QString Make(const QTemporaryDir& dir, const QString& recipe)
         Write(path, hamster.left(4096) + QByteArray(hamster.size() - 4096, '\x55'));
     else if (recipe == u"hamster")
         Write(path, hamster);
+    else if (recipe == u"charm")
+        Write(path, FixtureBytes(u"charm.db"_s));
     else
         Write(path, recipe.toUtf8());
     return path;
@@ -71,6 +73,7 @@ private slots:
         QTest::addColumn<int>("format");
 
         QTest::newRow("Hamster's store, whatever the name") << u"hamster"_s << int(ImportFormat::Hamster);
+        QTest::newRow("Charm's store") << u"charm"_s << int(ImportFormat::Charm);
         QTest::newRow("Timewarrior line") << u"\ninc 20261103T210000Z # A\n"_s << int(ImportFormat::Timewarrior);
         QTest::newRow("CSV export")
             << u"Task,Begin,End,Time,Project,Note\r\n\"A\",\"x\",\"y\",\"100:00:00\",\"P\",\"\"\r\n"_s
