@@ -111,3 +111,38 @@ QDateTime ICalendarTime(const ICalendarLine& property, QString& fault)
     }
     return QDateTime(date, time, zone);
 }
+
+qint64 ICalendarDurationSeconds(QStringView value)
+{
+    value = value.trimmed();
+    if (value.startsWith(u'+'))
+        value = value.mid(1);
+    if (!value.startsWith(u'P') || value.size() < 3)
+        return -1;
+    qint64 seconds = 0;
+    qint64 number = -1;
+    bool inTime = false;
+    for (const QChar c : value.mid(1)) {
+        if (c.isDigit()) {
+            number = (number < 0 ? 0 : number * 10) + c.digitValue();
+            if (number > 100'000'000)
+                return -1;
+            continue;
+        }
+        if (c == u'T' && !inTime && number < 0) {
+            inTime = true;
+            continue;
+        }
+        const qint64 unit = !inTime && c == u'W' ? 7 * 86400
+            : !inTime && c == u'D'               ? 86400
+            : inTime && c == u'H'                ? 3600
+            : inTime && c == u'M'                ? 60
+            : inTime && c == u'S'                ? 1
+                                                 : 0;
+        if (unit == 0 || number < 0)
+            return -1;
+        seconds += number * unit;
+        number = -1;
+    }
+    return number < 0 ? seconds : -1;
+}

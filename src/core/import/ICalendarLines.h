@@ -30,3 +30,7 @@ QString UnescapedICalendarText(QStringView value);
 // (local time). Invalid for a date without a time, an unknown zone or a value that does not
 // parse; `fault` then says why.
 QDateTime ICalendarTime(const ICalendarLine& property, QString& fault);
+
+// A DURATION value in seconds ("PT1H30M", "P1DT2H", "P2W"); -1 when it does not parse or is
+// negative.
+qint64 ICalendarDurationSeconds(QStringView value);

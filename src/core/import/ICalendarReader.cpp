@@ -21,7 +21,22 @@ struct Component {
 
     QString Text(const char* name) const { return UnescapedICalendarText(properties.value(QLatin1String(name)).value); }
     bool Has(const char* name) const { return properties.contains(QLatin1String(name)); }
+    // RELATED-TO names the parent unless its RELTYPE says it is a child or a sibling.
+    QString ParentUid() const
+    {
+        const ICalendarLine related = properties.value(QStringLiteral("RELATED-TO"));
+        const QString type = related.parameters.value(QStringLiteral("RELTYPE"), QStringLiteral("PARENT"));
+        return type.compare(u"PARENT", Qt::CaseInsensitive) == 0 ? UnescapedICalendarText(related.value) : QString();
+    }
 };
+
+QDateTime EndAfter(const QDateTime& start, const QString& duration, QString& fault)
+{
+    const qint64 seconds = ICalendarDurationSeconds(duration);
+    if (seconds < 0)
+        fault = QStringLiteral("not a duration: %1").arg(duration.left(40));
+    return seconds < 0 ? QDateTime() : start.addSecs(seconds);
+}
 
 class Reader {
 public:
@@ -84,7 +99,7 @@ private:
         if (kind == u"VEVENT")
             m_events.append(m_item);
         else if (m_item.fault.isEmpty())
-            m_tasks.Add(m_item.Text("UID"), m_item.Text("SUMMARY"), m_item.Text("RELATED-TO"));
+            m_tasks.Add(m_item.Text("UID"), m_item.Text("SUMMARY"), m_item.ParentUid());
         else
             m_source.unreadable.append(
                 { m_item.line, QStringLiteral("a to-do that does not parse, %1").arg(m_item.fault) });
@@ -103,11 +118,16 @@ private:
             event.Has("DTSTART") ? ICalendarTime(event.properties.value(QStringLiteral("DTSTART")), fault)
                                  : QDateTime(),
             QDateTime(), event.line };
+        const bool hasEnd = event.Has("DTEND") || event.Has("DURATION");
         if (event.Has("DTEND"))
             record.end = ICalendarTime(event.properties.value(QStringLiteral("DTEND")), fault);
-        if (!record.start.isValid() || (event.Has("DTEND") && !record.end.isValid()))
+        else if (event.Has("DURATION") && record.start.isValid())
+            record.end = EndAfter(record.start, event.Text("DURATION"), fault);
+        if (!record.start.isValid() || (hasEnd && !record.end.isValid()))
             return Unreadable(event, fault.isEmpty() ? QStringLiteral("has no start") : fault);
-        m_source.droppedDescriptions += event.Text("DESCRIPTION").trimmed().isEmpty() ? 0 : 1;
+        const bool described
+            = !event.Text("DESCRIPTION").trimmed().isEmpty() || !event.Text("COMMENT").trimmed().isEmpty();
+        m_source.droppedDescriptions += described ? 1 : 0;
         m_source.records.append(record);
     }
 

@@ -29,11 +29,11 @@ void Write(const QString& path, const QByteArray& bytes)
         qFatal("cannot write the test's file");
 }
 
-void MakeForeignDatabase(const QString& path)
+void MakeForeignDatabase(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "create table songs (title text); insert into songs values ('a')", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -47,7 +47,9 @@ QString Make(const QTemporaryDir& dir, const QString& recipe)
     if (recipe == u"folder")
         return dir.path();
     if (recipe == u"foreign database")
-        MakeForeignDatabase(path);
+        MakeForeignDatabase(path, "create table songs (title text); insert into songs values ('a')");
+    else if (recipe == u"calendar database")
+        MakeForeignDatabase(path, "create table Events (id integer); create table Tasks (id integer)");
     else if (recipe == u"hamster cut short")
         Write(path, hamster.left(100));
     else if (recipe == u"hamster with garbled pages")
@@ -115,6 +117,9 @@ private slots:
             << u"folder"_s << int(ImportError::Kind::OtherKind) << u"without Timewarrior data"_s;
         QTest::newRow("another program's database")
             << u"foreign database"_s << int(ImportError::Kind::OtherKind) << u"database of another program"_s;
+        // Tables named Events and Tasks alone are not Charm's store.
+        QTest::newRow("a calendar's database")
+            << u"calendar database"_s << int(ImportError::Kind::OtherKind) << u"database of another program"_s;
         QTest::newRow("SQLite file cut short")
             << u"hamster cut short"_s << int(ImportError::Kind::Damaged) << u"malformed"_s;
         // The first page still names Hamster's tables; the quick check finds the rest broken.

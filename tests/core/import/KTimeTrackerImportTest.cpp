@@ -108,6 +108,10 @@ private slots:
             << u"2026-11-03T14:00:00Z - 2026-11-03T15:00:00Z"_s;
         QTest::newRow("folded time, bare line feeds") << "DTSTART:20261103T220000Z\nDTEND:2026110\n 3T230000Z\n"_ba
                                                       << u"2026-11-03T22:00:00Z - 2026-11-03T23:00:00Z"_s;
+        QTest::newRow("start and duration") << "DTSTART:20261103T220000Z\r\nDURATION:P1DT1H30M\r\n"_ba
+                                            << u"2026-11-03T22:00:00Z - 2026-11-04T23:30:00Z"_s;
+        QTest::newRow("a duration that does not parse")
+            << "DTSTART:20261103T220000Z\r\nDURATION:PT1H30\r\n"_ba << u"not a duration: PT1H30"_s;
         QTest::newRow("no end: still running") << "DTSTART:20261103T220000Z\r\n"_ba << u"2026-11-03T22:00:00Z - open"_s;
         QTest::newRow("a date without a time")
             << "DTSTART;VALUE=DATE:20261103\r\nDTEND;VALUE=DATE:20261104\r\n"_ba << u"not a date and time"_s;
