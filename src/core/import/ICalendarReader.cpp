@@ -109,10 +109,10 @@ private:
     void AddEntry(const Component& event)
     {
         if (!event.fault.isEmpty())
-            return Unreadable(event, QStringLiteral("does not parse, %1").arg(event.fault));
+            return Unreadable(event, QStringLiteral("an event that does not parse, %1").arg(event.fault));
         const auto place = m_tasks.PlaceOf(event.Text("RELATED-TO"));
         if (!place)
-            return Unreadable(event, QStringLiteral("belongs to no to-do in the file"));
+            return Unreadable(event, QStringLiteral("an event that belongs to no to-do in the file"));
         QString fault;
         ImportRecord record{ place->project, place->task,
             event.Has("DTSTART") ? ICalendarTime(event.properties.value(QStringLiteral("DTSTART")), fault)
@@ -124,7 +124,9 @@ private:
         else if (event.Has("DURATION") && record.start.isValid())
             record.end = EndAfter(record.start, event.Text("DURATION"), fault);
         if (!record.start.isValid() || (hasEnd && !record.end.isValid()))
-            return Unreadable(event, fault.isEmpty() ? QStringLiteral("has no start") : fault);
+            return Unreadable(event,
+                fault.isEmpty() ? QStringLiteral("an event without a start")
+                                : QStringLiteral("an event whose time does not read, %1").arg(fault));
         const bool described
             = !event.Text("DESCRIPTION").trimmed().isEmpty() || !event.Text("COMMENT").trimmed().isEmpty();
         m_source.droppedDescriptions += described ? 1 : 0;
@@ -133,7 +135,7 @@ private:
 
     void Unreadable(const Component& event, const QString& reason)
     {
-        m_source.unreadable.append({ event.line, QStringLiteral("an event that %1").arg(reason) });
+        m_source.unreadable.append({ event.line, reason });
     }
 
     QString Shown() const { return QDir::toNativeSeparators(m_path); }

@@ -116,7 +116,7 @@ private slots:
         QTest::newRow("a date without a time")
             << "DTSTART;VALUE=DATE:20261103\r\nDTEND;VALUE=DATE:20261104\r\n"_ba << u"not a date and time"_s;
         QTest::newRow("unknown zone") << "DTSTART;TZID=Mars/Olympus:20261103T090000\r\n"_ba << u"unknown time zone"_s;
-        QTest::newRow("no start") << "DTEND:20261103T230000Z\r\n"_ba << u"has no start"_s;
+        QTest::newRow("no start") << "DTEND:20261103T230000Z\r\n"_ba << u"without a start"_s;
         QTest::newRow("a line without a colon")
             << "DTSTART:20261103T220000Z\r\nDTEND20261103T230000Z\r\n"_ba << u"line 16: not a property"_s;
     }
