@@ -19,11 +19,11 @@
 
 using namespace Qt::StringLiterals;
 
-// The fixture is Charm 1.12's own store, made on its first start in the zone Europe/Berlin, which
-// this test runs in. Its task tree was written into that store (a project with two tasks and a
-// sub-task of one of them, a non-ASCII project); its events were timed in Charm's window with the
-// clock set for each run: one across midnight, one over the night the clocks go forward and one
-// still running. Charm writes local times with milliseconds, started a second or three late.
+// The fixture is a store Charm 1.12 wrote through its own window in the zone Europe/Berlin, which
+// this test runs in, with the clock set for each run: a project with two tasks and a sub-task of
+// one of them whose name holds a comma and a semicolon, a non-ASCII project, an event across
+// midnight, one over the night the clocks go forward and one still running. Charm writes local
+// times with milliseconds; its ends fall a second short.
 namespace {
 
 const QDateTime kNow = At(2026, 12, 18, 12);
@@ -72,18 +72,18 @@ private slots:
         QCOMPARE(ProjectsAndTasks(store.db()),
             (QStringList{ u"Client Alpha: Design, Review, Review / Drafts, v2; final"_s, u"Café 회의: Notes"_s }));
         QCOMPARE(EntriesByName(store.db()),
-            (QStringList{ u"Client Alpha / Design 2026-03-29 01:30:03 - 2026-03-29 03:59:59"_s,
-                u"Client Alpha / Review 2026-11-03 22:00:02 - 2026-11-03 23:59:59"_s,
+            (QStringList{ u"Client Alpha / Design 2026-03-29 01:30:00 - 2026-03-29 03:59:59"_s,
+                u"Client Alpha / Review 2026-11-03 22:00:00 - 2026-11-03 23:59:59"_s,
                 u"Client Alpha / Review 2026-11-04 00:00:00 - 2026-11-04 01:29:59"_s,
-                u"Café 회의 / Notes 2026-11-05 09:00:02 - 2026-11-05 10:14:59"_s,
-                u"Client Alpha / Design 2026-11-06 14:00:02 - 2026-11-06 14:59:59"_s,
+                u"Café 회의 / Notes 2026-11-05 09:00:00 - 2026-11-05 10:14:59"_s,
+                u"Client Alpha / Design 2026-11-06 14:00:00 - 2026-11-06 14:59:59"_s,
                 u"Client Alpha / Design 2026-11-06 14:30:00 - 2026-11-06 14:45:00"_s,
-                u"Client Alpha / Review / Drafts, v2; final 2026-11-07 10:00:02 - 2026-11-07 10:59:59"_s }));
+                u"Client Alpha / Review / Drafts, v2; final 2026-11-07 10:00:00 - 2026-11-07 10:59:59"_s }));
         // Local times: the night the clocks went forward lasted an hour and a half.
         QCOMPARE(ColumnOf(store.db(), u"Select EndInstant - StartInstant From \"TaskLog.DAT\" Order By StartTime"_s)
                      .value(0)
                      .toLongLong(),
-            (90 * 60 - 4) * 1000LL);
+            (90 * 60 - 1) * 1000LL);
 
         const ImportPlan again = MakeImportPlan(store.db(), ReadImportFile(fixture), kNow);
         QCOMPARE(PlanCounts(again), u"Duplicate=5 OpenEntry=1"_s);
