@@ -3,8 +3,10 @@
 
 #include "core/import/ImportFormat.h"
 
+#include "core/import/CharmReader.h"
 #include "core/import/CsvExportReader.h"
 #include "core/import/HamsterReader.h"
+#include "core/import/ICalendarReader.h"
 #include "core/import/ImportFile.h"
 #include "core/import/TimewarriorReader.h"
 #include "core/import/VelorinStoreReader.h"
@@ -58,7 +60,7 @@ ImportFormat SqliteFormat(const QString& path)
         return ImportFormat::Hamster;
     if (has({ "Category.DAT", "TaskList.DAT", "TaskLog.DAT" }))
         return ImportFormat::VelorinStore;
-    if (has({ "Events", "Tasks" }))
+    if (has({ "Events", "Tasks", "Installations", "MetaData" }))
         return ImportFormat::Charm;
     throw ImportError(ImportError::Kind::OtherKind,
         QStringLiteral("%1 is a database of another program, not a time tracker's that Velorin knows.")
@@ -121,9 +123,9 @@ ImportSource ReadImportFile(const QString& path, const ImportOptions& options)
     case ImportFormat::CsvExport:
         return ReadCsvExport(path);
     case ImportFormat::Charm:
-        throw NotReadYet(path, QStringLiteral("a Charm database"));
+        return ReadCharm(path);
     case ImportFormat::ICalendar:
-        throw NotReadYet(path, QStringLiteral("an iCalendar file"));
+        return ReadICalendar(path);
     }
     throw NotReadYet(path, QStringLiteral("a file of an unknown kind"));
 }

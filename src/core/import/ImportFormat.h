@@ -19,6 +19,5 @@ struct ImportOptions {
     bool projectFromTag = false;
 };
 
-// Recognises the file and reads it with its reader. Throws ImportError; a format that is
-// recognised but not read yet gives NotSupported.
+// Recognises the file and reads it with its reader. Throws ImportError.
 ImportSource ReadImportFile(const QString& path, const ImportOptions& options = {});

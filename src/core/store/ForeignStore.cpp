@@ -139,3 +139,23 @@ QVector<ForeignStore::StoredEntry> ForeignStore::VelorinEntries()
             entries.IsNull(4) ? 0 : entries.Int64(4), entries.Text(5), entries.Text(6), entries.Text(7) });
     return rows;
 }
+
+QVector<ForeignStore::CharmTask> ForeignStore::CharmTasks()
+{
+    Statement tasks(m_db, "Select task_id, coalesce(parent, 0), coalesce(name, '') From Tasks Order By task_id",
+        [this](int code) { Fail(code, QStringLiteral("Could not read the tasks of")); });
+    QVector<CharmTask> rows;
+    while (tasks.Next())
+        rows.append({ tasks.Int64(0), tasks.Int64(1), tasks.Text(2) });
+    return rows;
+}
+
+QVector<ForeignStore::CharmEvent> ForeignStore::CharmEvents()
+{
+    Statement events(m_db, "Select id, task, start, end, coalesce(comment, '') <> '' From Events Order By id",
+        [this](int code) { Fail(code, QStringLiteral("Could not read the events of")); });
+    QVector<CharmEvent> rows;
+    while (events.Next())
+        rows.append({ int(events.Int64(0)), events.Int64(1), events.Text(2), events.Text(3), events.Int64(4) != 0 });
+    return rows;
+}

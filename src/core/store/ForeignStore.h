@@ -51,6 +51,24 @@ public:
     };
     QVector<StoredEntry> VelorinEntries();
 
+    // Charm: a task with its parent's id (0 at the top level), and an event of a task with its
+    // times as Charm writes them ("2026-11-03T22:00:00.000", local time); a running event has no
+    // end.
+    struct CharmTask {
+        qint64 id = 0;
+        qint64 parent = 0;
+        QString name;
+    };
+    QVector<CharmTask> CharmTasks();
+    struct CharmEvent {
+        int id = 0;
+        qint64 task = 0;
+        QString start;
+        QString end;
+        bool hasComment = false;
+    };
+    QVector<CharmEvent> CharmEvents();
+
 private:
     [[noreturn]] void Fail(int code, const QString& doing) const;
 

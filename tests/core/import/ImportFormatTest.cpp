@@ -29,11 +29,11 @@ void Write(const QString& path, const QByteArray& bytes)
         qFatal("cannot write the test's file");
 }
 
-void MakeForeignDatabase(const QString& path)
+void MakeForeignDatabase(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "create table songs (title text); insert into songs values ('a')", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
 
@@ -47,13 +47,17 @@ QString Make(const QTemporaryDir& dir, const QString& recipe)
     if (recipe == u"folder")
         return dir.path();
     if (recipe == u"foreign database")
-        MakeForeignDatabase(path);
+        MakeForeignDatabase(path, "create table songs (title text); insert into songs values ('a')");
+    else if (recipe == u"calendar database")
+        MakeForeignDatabase(path, "create table Events (id integer); create table Tasks (id integer)");
     else if (recipe == u"hamster cut short")
         Write(path, hamster.left(100));
     else if (recipe == u"hamster with garbled pages")
         Write(path, hamster.left(4096) + QByteArray(hamster.size() - 4096, '\x55'));
     else if (recipe == u"hamster")
         Write(path, hamster);
+    else if (recipe == u"charm")
+        Write(path, FixtureBytes(u"charm.db"_s));
     else
         Write(path, recipe.toUtf8());
     return path;
@@ -71,6 +75,7 @@ private slots:
         QTest::addColumn<int>("format");
 
         QTest::newRow("Hamster's store, whatever the name") << u"hamster"_s << int(ImportFormat::Hamster);
+        QTest::newRow("Charm's store") << u"charm"_s << int(ImportFormat::Charm);
         QTest::newRow("Timewarrior line") << u"\ninc 20261103T210000Z # A\n"_s << int(ImportFormat::Timewarrior);
         QTest::newRow("CSV export")
             << u"Task,Begin,End,Time,Project,Note\r\n\"A\",\"x\",\"y\",\"100:00:00\",\"P\",\"\"\r\n"_s
@@ -112,13 +117,16 @@ private slots:
             << u"folder"_s << int(ImportError::Kind::OtherKind) << u"without Timewarrior data"_s;
         QTest::newRow("another program's database")
             << u"foreign database"_s << int(ImportError::Kind::OtherKind) << u"database of another program"_s;
+        // Tables named Events and Tasks alone are not Charm's store.
+        QTest::newRow("a calendar's database")
+            << u"calendar database"_s << int(ImportError::Kind::OtherKind) << u"database of another program"_s;
         QTest::newRow("SQLite file cut short")
             << u"hamster cut short"_s << int(ImportError::Kind::Damaged) << u"malformed"_s;
         // The first page still names Hamster's tables; the quick check finds the rest broken.
         QTest::newRow("SQLite file with garbled pages")
             << u"hamster with garbled pages"_s << int(ImportError::Kind::Damaged) << u"malformed"_s;
-        QTest::newRow("iCalendar, not read yet")
-            << u"BEGIN:VCALENDAR\r\n"_s << int(ImportError::Kind::NotSupported) << u"cannot import yet"_s;
+        QTest::newRow("iCalendar cut short")
+            << u"BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n"_s << int(ImportError::Kind::Damaged) << u"cut short"_s;
     }
 
     void badFilesGetTheirReason()

@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ImportTestKit.h"
+
+#include "core/import/ICalendarReader.h"
+#include "core/import/ImportFormat.h"
+#include "core/store/uDataBase.h"
+#include "support/FakeClock.h"
+#include "support/StoreTestKit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+// The fixture was written by KTimeTracker 5.0 through its session-bus interface (tasks added,
+// timers started and stopped, the clock set for each run) in the zone Europe/Berlin, which this
+// test runs in: a project with two tasks and a sub-task of one of them whose name holds a comma
+// and a semicolon, a run across midnight, one over the night the clocks go forward, a non-ASCII
+// project and a timer still running. Its times are floating (local) and its ends a second short.
+namespace {
+
+const QDateTime kNow = At(2026, 12, 18, 12);
+
+QString WriteCalendar(const QTemporaryDir& dir, const QByteArray& text)
+{
+    const QString path = dir.filePath(u"tasks.ics"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write the test's calendar");
+    return path;
+}
+
+// A top-level to-do "p" (its name folded over two lines and escaped), its sub-to-do "t" and one
+// event of "t" with the given lines.
+QByteArray CalendarWithEvent(const QByteArray& eventLines)
+{
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+           "BEGIN:VTODO\r\nUID:p\r\nSUMMARY:Client\\, Alpha\\; a\\\\b\r\n \\nc\r\nEND:VTODO\r\n"
+           "BEGIN:VTODO\r\nUID:t\r\nSUMMARY:Notes\r\nRELATED-TO:p\r\nEND:VTODO\r\n"
+           "BEGIN:VEVENT\r\nRELATED-TO:t\r\n"
+        + eventLines + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+QString Utc(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : u"open"_s;
+}
+
+} // namespace
+
+class KTimeTrackerImportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void calendarImportsAsProjectsTasksAndEntriesTwiceWithoutDuplicates()
+    {
+        StoreUnderTest store;
+        store.db().InsertCategory(u"Client Alpha"_s, u"clBlack"_s);
+        store.db().InsertTaskList(u"Design"_s, 1);
+        store.db().InsertTaskLog(1, 1, At(2026, 11, 6, 14, 30), At(2026, 11, 6, 14, 45));
+        const QString fixture = FixturePath(u"ktimetracker.ics"_s);
+        QCOMPARE(RecogniseImportFormat(fixture), ImportFormat::ICalendar);
+
+        const ImportSource source = ReadImportFile(fixture);
+        QVERIFY(source.unreadable.isEmpty());
+        const ImportPlan plan = MakeImportPlan(store.db(), source, kNow);
+        QCOMPARE(PlanCounts(plan), u"NewProject=1 NewTask=3 NewEntry=5 Overlap=1 OpenEntry=1"_s);
+        QCOMPARE(ExampleLines(plan, PlanKind::Overlap), QList<int>{ 120 });
+        QCOMPARE(ExampleLines(plan, PlanKind::OpenEntry), QList<int>{ 69 });
+        ApplyImportPlan(store.db(), plan);
+
+        QCOMPARE(ProjectsAndTasks(store.db()),
+            (QStringList{ u"Client Alpha: Design, Review / Drafts, v2; final, Review"_s, u"Café 회의: Notes"_s }));
+        QCOMPARE(EntriesByName(store.db()),
+            (QStringList{ u"Client Alpha / Design 2026-03-29 01:30:00 - 2026-03-29 03:59:59"_s,
+                u"Client Alpha / Review 2026-11-03 22:00:00 - 2026-11-03 23:59:59"_s,
+                u"Client Alpha / Review 2026-11-04 00:00:00 - 2026-11-04 01:29:59"_s,
+                u"Café 회의 / Notes 2026-11-05 09:00:00 - 2026-11-05 10:14:59"_s,
+                u"Client Alpha / Design 2026-11-06 14:00:00 - 2026-11-06 14:59:59"_s,
+                u"Client Alpha / Design 2026-11-06 14:30:00 - 2026-11-06 14:45:00"_s,
+                u"Client Alpha / Review / Drafts, v2; final 2026-11-07 10:00:00 - 2026-11-07 10:59:59"_s }));
+        // Floating times are local: the night the clocks went forward lasted an hour and a half.
+        QCOMPARE(ColumnOf(store.db(), u"Select EndInstant - StartInstant From \"TaskLog.DAT\" Order By StartTime"_s)
+                     .value(0)
+                     .toLongLong(),
+            (90 * 60 - 1) * 1000LL);
+
+        const ImportPlan again = MakeImportPlan(store.db(), ReadImportFile(fixture), kNow);
+        QCOMPARE(PlanCounts(again), u"Duplicate=5 OpenEntry=1"_s);
+    }
+
+    void eventTimesAndNamesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("eventLines");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("floating is local time") << "DTSTART:20261103T220000\r\nDTEND:20261104T013000\r\n"_ba
+                                                << u"2026-11-03T21:00:00Z - 2026-11-04T00:30:00Z"_s;
+        QTest::newRow("UTC") << "DTSTART:20261103T220000Z\r\nDTEND:20261103T230000Z\r\n"_ba
+                             << u"2026-11-03T22:00:00Z - 2026-11-03T23:00:00Z"_s;
+        QTest::newRow("named zone, quoted or not")
+            << "DTSTART;TZID=America/New_York:20261103T090000\r\nDTEND;TZID=\"America/New_York\":20261103T100000\r\n"_ba
+            << u"2026-11-03T14:00:00Z - 2026-11-03T15:00:00Z"_s;
+        QTest::newRow("folded time, bare line feeds") << "DTSTART:20261103T220000Z\nDTEND:2026110\n 3T230000Z\n"_ba
+                                                      << u"2026-11-03T22:00:00Z - 2026-11-03T23:00:00Z"_s;
+        QTest::newRow("start and duration") << "DTSTART:20261103T220000Z\r\nDURATION:P1DT1H30M\r\n"_ba
+                                            << u"2026-11-03T22:00:00Z - 2026-11-04T23:30:00Z"_s;
+        QTest::newRow("a duration that does not parse")
+            << "DTSTART:20261103T220000Z\r\nDURATION:PT1H30\r\n"_ba << u"not a duration: PT1H30"_s;
+        QTest::newRow("no end: still running") << "DTSTART:20261103T220000Z\r\n"_ba << u"2026-11-03T22:00:00Z - open"_s;
+        QTest::newRow("a date without a time")
+            << "DTSTART;VALUE=DATE:20261103\r\nDTEND;VALUE=DATE:20261104\r\n"_ba << u"not a date and time"_s;
+        QTest::newRow("unknown zone") << "DTSTART;TZID=Mars/Olympus:20261103T090000\r\n"_ba << u"unknown time zone"_s;
+        QTest::newRow("no start") << "DTEND:20261103T230000Z\r\n"_ba << u"without a start"_s;
+        QTest::newRow("a line without a colon")
+            << "DTSTART:20261103T220000Z\r\nDTEND20261103T230000Z\r\n"_ba << u"line 16: not a property"_s;
+    }
+
+    void eventTimesAndNamesAreRead()
+    {
+        QFETCH(QByteArray, eventLines);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const ImportSource source = ReadICalendar(WriteCalendar(dir, CalendarWithEvent(eventLines)));
+        if (!source.unreadable.isEmpty()) {
+            QCOMPARE(source.unreadable.first().line, 13);
+            QVERIFY2(source.unreadable.first().reason.contains(expected), qPrintable(source.unreadable.first().reason));
+            return;
+        }
+        QCOMPARE(source.records.size(), 1);
+        const ImportRecord& record = source.records.first();
+        QCOMPARE(record.project, u"Client, Alpha; a\\b\nc"_s);
+        QCOMPARE(record.task, u"Notes"_s);
+        QCOMPARE(Utc(record.start) + u" - "_s + Utc(record.end), expected);
+    }
+
+    void eventsWithoutTheirTaskAreCountedAndTheRestRead()
+    {
+        QTemporaryDir dir;
+        const QString path = WriteCalendar(dir,
+            "BEGIN:VCALENDAR\r\n"
+            "BEGIN:VTODO\r\nUID:a\r\nSUMMARY:A\r\nEND:VTODO\r\n"
+            // Two to-dos that name each other as parent: no top level to reach.
+            "BEGIN:VTODO\r\nUID:x\r\nSUMMARY:X\r\nRELATED-TO:y\r\nEND:VTODO\r\n"
+            "BEGIN:VTODO\r\nUID:y\r\nSUMMARY:Y\r\nRELATED-TO:x\r\nEND:VTODO\r\n"
+            "BEGIN:VEVENT\r\nRELATED-TO:x\r\nDTSTART:20261103T220000Z\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nRELATED-TO:gone\r\nDTSTART:20261103T220000Z\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nDTSTART:20261103T220000Z\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nRELATED-TO:a\r\nDTSTART:20261103T220000Z\r\nDTEND:20261103T230000Z\r\n"
+            "BEGIN:VALARM\r\nDESCRIPTION:ring\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+        const ImportSource source = ReadICalendar(path);
+        QList<int> unreadable;
+        for (const UnreadableLine& line : source.unreadable)
+            unreadable << line.line;
+        QCOMPARE(unreadable, (QList<int>{ 16, 20, 24 }));
+        QCOMPARE(source.records.size(), 1);
+        // A top-level to-do's own time goes to a task of its name; the alarm's text is no description.
+        QCOMPARE(source.records[0].project + u" / "_s + source.records[0].task, u"A / A"_s);
+        QCOMPARE(source.droppedDescriptions, 0);
+    }
+
+    void damagedCalendarsWriteNothing_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason");
+
+        QFile fixture(FixturePath(u"ktimetracker.ics"_s));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QByteArray whole = fixture.readAll();
+        QTest::newRow("cut short in an event") << whole.left(whole.indexOf("DTEND:20261104")) << u"cut short"_s;
+        QTest::newRow("cut short after an event")
+            << whole.left(whole.lastIndexOf("END:VCALENDAR")) << u"ends before END:VCALENDAR"_s;
+        QTest::newRow("blocks closed out of order")
+            << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VTODO\r\nEND:VCALENDAR\r\n"_ba
+            << u"END:VTODO on line 3 closes BEGIN:VEVENT"_s;
+        QTest::newRow("lines after the end")
+            << "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\nBEGIN:VTODO\r\n"_ba << u"line 3 follows END:VCALENDAR"_s;
+    }
+
+    void damagedCalendarsWriteNothing()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = WriteCalendar(dir, text);
+        try {
+            ReadImportFile(path);
+            QFAIL("the file was read");
+        } catch (const ImportError& error) {
+            QCOMPARE(error.ErrorKind(), ImportError::Kind::Damaged);
+            QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
+            QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the time zone.
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    QCoreApplication app(argc, argv);
+    KTimeTrackerImportTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "KTimeTrackerImportTest.moc"
