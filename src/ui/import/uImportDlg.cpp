@@ -79,6 +79,7 @@ void TfrmImportDlg::BuildControls()
     tvImportPlan->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tvImportPlan->setMinimumSize(520, 280);
     fields->addWidget(tvImportPlan, 3, 0, 1, 2);
+    fields->setColumnStretch(1, 1);
 
     btImport = MakeDialogButton(this, "btImport", m_context.TextOr("MSG_IMPORT_BUTTON", QStringLiteral("Import")));
     btCancel = MakeDialogButton(this, "btCancel", m_context.TextOr("MSG_CANCEL", QStringLiteral("Cancel")));
