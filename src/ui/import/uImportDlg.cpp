@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/platform/Clock.h"
 #include "core/store/StoreChanges.h"
+#include "core/store/uDataBase.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/import/ImportTexts.h"
 #include "ui/import/ImportWrite.h"
@@ -93,7 +94,7 @@ void TfrmImportDlg::BuildControls()
 // open, may make a planned entry a duplicate or an overlap.
 void TfrmImportDlg::FollowStore()
 {
-    const auto changed = [this] { m_storeChanged = true; };
+    const auto changed = [this] { m_planStale = true; };
     if (m_context.Changes) {
         connect(m_context.Changes, &StoreChanges::TasksChanged, this, changed);
         connect(m_context.Changes, &StoreChanges::EntriesChanged, this, changed);
@@ -102,6 +103,19 @@ void TfrmImportDlg::FollowStore()
         connect(m_context.Timing, &TimingSession::Started, this, changed);
         connect(m_context.Timing, &TimingSession::Stopped, this, changed);
     }
+    try {
+        m_commitMark = m_context.DataBase->OthersCommitMark();
+    } catch (const std::exception&) {
+        m_planStale = true; // unknown: the write plans again
+    }
+}
+
+bool TfrmImportDlg::StoreMayHaveChanged()
+{
+    const qint64 mark = m_context.DataBase->OthersCommitMark();
+    const bool othersWrote = mark != m_commitMark;
+    m_commitMark = mark;
+    return m_planStale || othersWrote;
 }
 
 void TfrmImportDlg::ShowPlan()
@@ -147,7 +161,7 @@ void TfrmImportDlg::chkProjectFromTagClick(bool checked)
 {
     try {
         m_source = ReadImportFile(m_path, ImportOptions{ .projectFromTag = checked });
-        m_storeChanged = true;
+        m_planStale = true;
     } catch (const ImportError& error) {
         ShowErrorBox(ImportFailedText(m_context, m_path, ImportErrorReason(m_context, error)));
         return;
@@ -158,11 +172,11 @@ void TfrmImportDlg::chkProjectFromTagClick(bool checked)
 
 bool TfrmImportDlg::Replan()
 {
-    if (!m_storeChanged)
-        return true;
     try {
+        if (!StoreMayHaveChanged())
+            return true;
         m_plan = MakeImportPlan(*m_context.DataBase, m_source, Clock::Now());
-        m_storeChanged = false;
+        m_planStale = false;
         return true;
     } catch (const std::exception& error) {
         ShowErrorBox(ImportFailedText(m_context, m_path, QString::fromStdString(error.what())));

@@ -46,13 +46,18 @@ private:
     void AddDropped(const char* key, const QString& english, int count);
     void chkProjectFromTagClick(bool checked);
     void btImportClick();
-    // False when the store could not be read; the error was told.
+    // Plans again when the store may have changed since the plan was made. False when the store
+    // could not be read; the error was told.
     bool Replan();
+    bool StoreMayHaveChanged();
 
     const AppContext& m_context;
     QString m_path;
     ImportFormat m_format;
     ImportSource m_source;
     ImportPlan m_plan;
-    bool m_storeChanged = false;
+    // Set by this program's own writes and by a new reading of the file; another program's
+    // writes show in the store's commit mark.
+    bool m_planStale = false;
+    qint64 m_commitMark = 0;
 };

@@ -5,6 +5,7 @@
 #include "support/GridReading.h"
 #include "support/ModalWatcher.h"
 #include "support/StoreFaults.h"
+#include "support/StoreTestKit.h"
 #include "support/TimingWindow.h"
 #include "ui/import/ImportCommand.h"
 #include "ui/import/uImportDlg.h"
@@ -155,6 +156,29 @@ private slots:
             QVERIFY(watcher.Seen().value(0).text.contains(u"cancelled"_s));
         QCOMPARE(ProjectNames(window.dataBase), projects);
         QVERIFY(window.Entries().isEmpty());
+    }
+
+    // Another program (the command line, a second copy) imports the same project and one of the
+    // entries while the preview is open: the write plans again, so neither is added twice.
+    void storeChangedByAnotherProgramIsPlannedAgain()
+    {
+        TimingWindow window(At(2026, 12, 18, 9, 0));
+        QString summary;
+        ModalWatcher watcher;
+        watcher.Expect([&](QDialog& dialog) {
+            TVelorinDataBase other(UniqueConnectionName());
+            other.Session().OpenSession(window.app.Path());
+            other.InsertCategory(u"Client Alpha"_s, u"clBlack"_s);
+            other.InsertTaskList(u"Design"_s, 3);
+            other.InsertTaskLog(4, 3, At(2026, 11, 6, 14, 0), At(2026, 11, 6, 15, 0));
+            ClickIn(dialog, "btImport");
+        });
+        watcher.Expect(ModalWatcher::Click(QMessageBox::Ok));
+        ImportPath(window.Context(), Fixture(u"hamster.db"_s), &window.Main());
+        QCOMPARE(watcher.Pending(), 0);
+        QVERIFY2(watcher.Seen().value(0).text.contains(u"2 new projects, 3 new tasks, 4 new time entries"_s),
+            qPrintable(watcher.Seen().value(0).text));
+        QCOMPARE(ProjectNames(window.dataBase).count(u"Client Alpha"_s), 1);
     }
 
     void badFileIsToldAndWritesNothing_data()
