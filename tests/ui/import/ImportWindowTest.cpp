@@ -181,6 +181,34 @@ private slots:
         QCOMPARE(ProjectNames(window.dataBase).count(u"Client Alpha"_s), 1);
     }
 
+    // Unreadable lines are counted and listed with their line numbers, the first twenty of them.
+    void unreadableLinesListedByNumberUpToTwenty()
+    {
+        TimingWindow window(At(2026, 12, 18, 9, 0));
+        QByteArray data = "inc 20261102T080000Z - 20261102T090000Z # Email\n";
+        for (int i = 0; i < 25; ++i)
+            data += "inc yesterday - today # Email\n";
+        window.app.Write(u"TEMP/2026-11.data"_s, data);
+        QString counts;
+        QStringList unreadable;
+        ModalWatcher watcher;
+        watcher.Expect([&](QDialog& dialog) {
+            counts = PreviewCounts(dialog);
+            const QTreeWidget* tree = dialog.findChild<QTreeWidget*>(u"tvImportPlan"_s);
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                if (tree->topLevelItem(i)->data(0, TfrmImportDlg::KindRole).toInt() == int(PlanKind::Unreadable))
+                    for (int j = 0; j < tree->topLevelItem(i)->childCount(); ++j)
+                        unreadable << tree->topLevelItem(i)->child(j)->text(0);
+            ClickIn(dialog, "btCancel");
+        });
+        ImportPath(window.Context(), window.app.File(u"TEMP/2026-11.data"_s), &window.Main());
+        QCOMPARE(counts, u"NewProject=1 NewTask=1 NewEntry=1 Unreadable=25"_s);
+        QCOMPARE(unreadable.size(), 21);
+        QVERIFY2(unreadable.first().startsWith(u"line 2:"_s), qPrintable(unreadable.first()));
+        QVERIFY2(unreadable[19].startsWith(u"line 21:"_s), qPrintable(unreadable[19]));
+        QCOMPARE(unreadable.last(), u"... and 5 more"_s);
+    }
+
     void badFileIsToldAndWritesNothing_data()
     {
         QTest::addColumn<QString>("name");
