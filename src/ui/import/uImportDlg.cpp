@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace {
@@ -163,6 +164,9 @@ void TfrmImportDlg::chkProjectFromTagClick(bool checked)
         m_source = ReadImportFile(m_path, ImportOptions{ .projectFromTag = checked });
         m_planStale = true;
     } catch (const ImportError& error) {
+        // The file changed since (or went): the preview stays as it was read.
+        const QSignalBlocker quiet(chkProjectFromTag);
+        chkProjectFromTag->setChecked(!checked);
         ShowErrorBox(ImportFailedText(m_context, m_path, ImportErrorReason(m_context, error)));
         return;
     }
