@@ -119,6 +119,10 @@ public:
     // its entries, each split at midnight, in one transaction. Names come cleaned. Returns the
     // backup's path, or an empty text when the progress said stop: then nothing is written.
     QString WriteImport(ImportBatch batch, const ImportProgress& progress = {});
+    // A number that moves whenever another connection (another program, or the command line)
+    // has committed a change to the file since; this connection's own commits leave it. A plan
+    // made earlier is made again when it moved.
+    qint64 OthersCommitMark();
 
 private:
     QSqlQuery& Prepared(const QString& sql) { return m_session.Prepared(sql); }

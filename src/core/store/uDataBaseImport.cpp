@@ -108,3 +108,9 @@ QString TVelorinDataBase::WriteImport(ImportBatch batch, const ImportProgress& p
     m_changes.NotifyEntries();
     return backup;
 }
+
+qint64 TVelorinDataBase::OthersCommitMark()
+{
+    m_session.RequireOpen();
+    return QueryExec::FirstValue(Prepared(QStringLiteral("PRAGMA data_version"))).toLongLong();
+}

@@ -32,6 +32,7 @@ MainMenu BuildMainMenu(TfrmMain& window)
         return action;
     };
     menu.mConfig = addItem("mConfig", QString(), &TfrmMain::mConfigClick);
+    menu.mImport = addItem("mImport", QString(), &TfrmMain::mImportClick);
     menu.mVelorin->addSeparator();
     menu.mHelp = addItem("mHelp", QString(), &TfrmMain::mHelpClick);
     menu.mVelorin->addSeparator();
@@ -46,6 +47,7 @@ MainMenu BuildMainMenu(TfrmMain& window)
 void SetMainMenuTexts(const MainMenu& menu, const AppContext& context)
 {
     menu.mConfig->setText(context.TextOr("MSG_MENU_PREFERENCES", QStringLiteral("&Preferences...")));
+    menu.mImport->setText(context.TextOr("MSG_MENU_IMPORT", QStringLiteral("&Import...")));
     menu.mHelp->setText(WithKeys(context.TextOr("MSG_MENU_HELP", QStringLiteral("&Help")), HelpKeys()));
     menu.About1->setText(context.TextOr("MSG_MENU_ABOUT", QStringLiteral("&About")));
     menu.mExit->setText(WithKeys(context.TextOr("MSG_MENU_EXIT", QStringLiteral("E&xit")), CloseKeys()));

@@ -10,10 +10,11 @@ class QMenu;
 class TfrmMain;
 struct AppContext;
 
-// The main window's one menu, "Velorin": preferences, help, the web site, about and exit.
+// The main window's one menu, "Velorin": preferences, import, help, the web site, about and exit.
 struct MainMenu {
     QMenu* mVelorin = nullptr;
     QAction* mConfig = nullptr;
+    QAction* mImport = nullptr;
     QAction* mHelp = nullptr;
     QAction* mGoUrl = nullptr;
     QAction* About1 = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/app/WindowMemory.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/uTaskLog.h"
+#include "ui/import/ImportCommand.h"
 #include "ui/settings/uConfig.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/RunningHeader.h"
@@ -278,6 +279,12 @@ void TfrmMain::mConfigClick()
         return;
     m_awayTime->ApplySettings(m_setupInfo);
     emit SetupApplied();
+}
+
+// The import writes through the store, whose change signals reload the panels.
+void TfrmMain::mImportClick()
+{
+    RunImport(m_context, this);
 }
 
 void TfrmMain::mHelpClick()

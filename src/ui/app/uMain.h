@@ -54,6 +54,7 @@ public:
 
 public slots:
     void mConfigClick();
+    void mImportClick();
     void mHelpClick();
     void mGoUrlClick();
     void About1Click();

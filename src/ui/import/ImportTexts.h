@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Velorin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/import/ImportFormat.h"
+#include "core/import/ImportPlan.h"
+
+#include <QString>
+
+struct AppContext;
+
+// The import's texts in the loaded language. The core's reasons are English sentences; the ones
+// the window knows are said again in the user's language.
+
+QString ImportFormatName(const AppContext& context, ImportFormat format);
+
+// Why the file cannot be imported, in the user's language; a reason the system or the engine gave
+// (a refused permission, a damaged page) follows in its own words.
+QString ImportErrorReason(const AppContext& context, const ImportError& error);
+
+// The box's text when nothing was imported: the file, then the reason.
+QString ImportFailedText(const AppContext& context, const QString& path, const QString& reason);
+
+// A group's heading in the preview: what it is and how many.
+QString PlanGroupText(const AppContext& context, PlanKind kind, int count);
+
+// One example of a group: its line in the file, the names, the times and the reason.
+QString PlanExampleText(const AppContext& context, PlanKind kind, const PlanExample& example);
