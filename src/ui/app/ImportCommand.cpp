@@ -80,28 +80,30 @@ bool WritesSomething(const ImportPlan& plan)
     return !plan.batch.entries.isEmpty();
 }
 
+// The file is read before the store is opened: a file that cannot be imported leaves even a
+// missing store unmade.
 int Import(const ImportRequest& request, AppContext& context)
 {
+    ImportSource source;
+    try {
+        source = ReadImportFile(request.file, request.options);
+    } catch (const ImportError& error) {
+        return Fail(NothingImported(context, error.Message()));
+    }
     TVelorinDataBase db;
     context.DataBase = &db;
+    ImportPlan plan;
     try {
         db.Session().OpenSession(context.Folders);
         db.Session().UpgradeTables();
-    } catch (const StoreError& error) {
-        return Fail(NothingImported(context, error.Message()));
-    }
-    ImportPlan plan;
-    try {
-        plan = MakeImportPlan(db, ReadImportFile(request.file, request.options), Clock::Now());
-    } catch (const ImportError& error) {
-        return Fail(NothingImported(context, error.Message()));
+        plan = MakeImportPlan(db, source, Clock::Now());
     } catch (const StoreError& error) {
         return Fail(NothingImported(context, error.Message()));
     }
     Print(stdout, ImportPreviewText(plan, context));
     if (request.dryRun) {
-        Print(stdout, context.TextOr("MSG_IMPORT_CMD_DRY_RUN", QStringLiteral("Nothing was written (--dry-run).")));
-        Print(stdout, QStringLiteral("\n"));
+        Print(stdout,
+            context.TextOr("MSG_IMPORT_CMD_DRY_RUN", QStringLiteral("Nothing was written (--dry-run).")) + u'\n');
         return kExitDone;
     }
     if (!WritesSomething(plan)) {

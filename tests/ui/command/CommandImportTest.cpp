@@ -55,6 +55,11 @@ struct ImportFolder {
     {
         return RunLauncher(launcher, QStringList{ u"import"_s } + arguments);
     }
+    void RemoveStore()
+    {
+        store.Close();
+        QFile::remove(StoreFile());
+    }
     QString StoreFile() const { return store.app().File(u"DATA/Velorin.db"_s); }
     int Rows() { return ColumnOf(store.db(), u"Select Count(*) From \"TaskLog.DAT\""_s).value(0).toInt(); }
     qsizetype Backups() const { return QDir(store.app().File(u"DATA/backup"_s)).entryList(QDir::Files).size(); }
@@ -72,6 +77,7 @@ private slots:
     void refusesWhileTheWindowHoldsALock();
     void badFileFailsNamingItAndWritesNothing_data();
     void badFileFailsNamingItAndWritesNothing();
+    void damagedStoreIsNamedAndLeftAsItIs();
 };
 
 void CommandImportTest::previewsThenImportsOnceOnly_data()
@@ -163,10 +169,10 @@ void CommandImportTest::badFileFailsNamingItAndWritesNothing()
     QFETCH(QByteArray, content);
     QFETCH(QString, reason);
     ImportFolder folder;
+    folder.RemoveStore();
     const QString file = folder.store.app().File(u"TEMP/source"_s);
     if (!content.isNull())
         folder.store.app().Write(u"TEMP/source"_s, content);
-    const QByteArray before = Digest(folder.StoreFile());
 
     const LauncherResult result = folder.Import({ file });
     QCOMPARE(result.exitCode, 1);
@@ -174,6 +180,25 @@ void CommandImportTest::badFileFailsNamingItAndWritesNothing()
     QVERIFY2(result.err.contains(file) && result.err.contains(reason), qPrintable(result.err));
     QCOMPARE(result.err.count(u'\n'), 1);
     QCOMPARE(result.out, QString());
+    // The file is read first: not even the missing store is made.
+    QVERIFY(!QFile::exists(folder.StoreFile()));
+}
+
+void CommandImportTest::damagedStoreIsNamedAndLeftAsItIs()
+{
+    ImportFolder folder;
+    folder.store.Close();
+    QFile store(folder.StoreFile());
+    QVERIFY(store.open(QIODevice::ReadWrite));
+    QVERIFY(store.seek(100));
+    QVERIFY(store.write(QByteArray(store.size() - 100, '\x5a')) > 0);
+    store.close();
+    const QByteArray before = Digest(folder.StoreFile());
+
+    const LauncherResult result = folder.Import({ Fixture(u"hamster.db"_s) });
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(u"velorin: nothing was imported: "_s), qPrintable(result.err));
+    QVERIFY2(result.err.contains(folder.StoreFile()), qPrintable(result.err));
     QCOMPARE(Digest(folder.StoreFile()), before);
     QCOMPARE(folder.Backups(), 0);
 }
