@@ -21,6 +21,7 @@
 #include "ui/app/BackgroundStart.h"
 #include "ui/app/ControlService.h"
 #include "ui/app/DisplayTuning.h"
+#include "ui/app/ImportCommand.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"
@@ -226,6 +227,8 @@ int RunVelorin(int argc, char** argv)
 {
     if (!LaunchWordMatches(argc, argv))
         return 0;
+    if (IsImportRun(argc, argv))
+        return RunImportCommand(argc, argv);
     InstanceLock instanceLock(QStringLiteral("Velorin"));
     if (instanceLock.TryAcquire() == InstanceLock::Outcome::Held)
         return 0;

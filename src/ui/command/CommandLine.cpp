@@ -229,6 +229,38 @@ Result ParseStart(ArgumentReader reader)
     return invocation;
 }
 
+Result ParseImport(ArgumentReader reader)
+{
+    Invocation invocation = Of(Verb::Import);
+    bool hasFile = false;
+    while (!reader.AtEnd()) {
+        const std::string_view argument = reader.Next();
+        if (reader.EndOfOptions(argument))
+            continue;
+        const bool option = reader.IsOption(argument);
+        if (option && IsHelp(argument))
+            return Of(Verb::Help);
+        if (option && (argument == "--dry-run" || argument == "--project-from-tag") && !reader.HadInlineValue()) {
+            (argument == "--dry-run" ? invocation.dryRun : invocation.projectFromTag) = true;
+        } else if (option) {
+            return UnknownOption(argument, "import");
+        } else if (hasFile) {
+            return Unexpected(argument);
+        } else {
+            invocation.file = std::string(argument);
+            hasFile = true;
+        }
+    }
+    if (invocation.file.empty())
+        return UsageError{ "MSG_CLI_MISSING_FILE", "'import' needs a file or a folder to import", {} };
+    invocation.windowArguments = { "--import", invocation.file };
+    if (invocation.dryRun)
+        invocation.windowArguments.emplace_back("--dry-run");
+    if (invocation.projectFromTag)
+        invocation.windowArguments.emplace_back("--project-from-tag");
+    return invocation;
+}
+
 // Commands that take no argument but --help.
 Result ParseBare(ArgumentReader reader, Verb verb, std::string_view command)
 {
@@ -290,6 +322,8 @@ std::variant<Invocation, UsageError> ParseCommandLine(const std::vector<std::str
         return ParseBare(rest, Verb::Stop, command);
     if (command == "toggle")
         return ParseBare(rest, Verb::Toggle, command);
+    if (command == "import")
+        return ParseImport(rest);
     if (command.starts_with("--"))
         return UsageError{ "MSG_CLI_UNKNOWN_GLOBAL_OPTION", "unknown option '%1'", { command } };
     return UsageError{ "MSG_CLI_UNKNOWN_COMMAND", "unknown command '%1'", { command } };

@@ -11,7 +11,7 @@
 #include <vector>
 
 // What the user asked of `velorin`, read from its arguments.
-enum class Verb { OpenWindow, Help, Version, Status, Report, Tasks, Start, Stop, Toggle };
+enum class Verb { OpenWindow, Help, Version, Status, Report, Tasks, Start, Stop, Toggle, Import };
 enum class OutputForm { Text, Csv, Json };
 
 struct Invocation {
@@ -24,6 +24,9 @@ struct Invocation {
     Grouping by = Grouping::None;
     std::string task; // start
     std::string project;
+    std::string file; // import: a file or a folder
+    bool dryRun = false;
+    bool projectFromTag = false;
     std::vector<std::string> windowArguments; // passed on to the window program
 };
 

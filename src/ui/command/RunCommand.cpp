@@ -32,6 +32,10 @@ constexpr const char* kHelp
       "  stop                              stop timing\n"
       "  toggle                            stop timing, or start the last task timed\n"
       "  tasks                             every task and its project, tab-separated\n"
+      "  import FILE [--dry-run] [--project-from-tag]\n"
+      "        adds the entries of Hamster, KTimeTracker, Timewarrior or Charm, of another\n"
+      "        Velorin database or of Velorin's CSV export; --dry-run only shows what would be\n"
+      "        added; --project-from-tag: Timewarrior's first tag is the project, the second the task\n"
       "\n"
       "Options:\n"
       "  -h, --help     show this help\n"
@@ -127,6 +131,10 @@ CommandOutcome RunCommand(const std::vector<std::string>& arguments, const std::
     case Verb::Stop:
     case Verb::Toggle:
         return ControlTiming(invocation, place, texts);
+    case Verb::Import:
+        // The import needs the store's own code, which the window program has: it runs there
+        // without a window.
+        return { kExitDone, {}, {}, true, invocation.windowArguments };
     }
     return {};
 }

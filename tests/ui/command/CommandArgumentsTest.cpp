@@ -85,6 +85,14 @@ void CommandArgumentsTest::wrongUseExitsTwoAndWritesNothing_data()
         << QStringList{ u"start"_s, u"Write\u2028up"_s } << u"the name given as TASK holds a line break"_s;
     QTest::newRow("project with a return") << QStringList{ u"start"_s, u"Write"_s, u"--project"_s, u"Wo\rrk"_s }
                                            << u"the name given as --project holds a line break"_s;
+    QTest::newRow("import without file") << QStringList{ u"import"_s, u"--dry-run"_s }
+                                         << u"'import' needs a file or a folder to import"_s;
+    QTest::newRow("import of two files") << QStringList{ u"import"_s, u"a.db"_s, u"b.db"_s }
+                                         << u"unexpected argument 'b.db'"_s;
+    QTest::newRow("option of another command to import")
+        << QStringList{ u"import"_s, u"a.db"_s, u"--json"_s } << u"unknown option '--json' for 'import'"_s;
+    QTest::newRow("import flag given a value")
+        << QStringList{ u"import"_s, u"a.db"_s, u"--dry-run=no"_s } << u"unknown option '--dry-run' for 'import'"_s;
 }
 
 void CommandArgumentsTest::wrongUseExitsTwoAndWritesNothing()

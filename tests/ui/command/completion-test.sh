@@ -36,4 +36,7 @@ expect "velorin report --by " $'day\nweek\nmonth'
 expect "velorin report --from y" "yesterday"
 expect "velorin report --c" "--csv"
 expect "velorin status --format " ""
+expect "velorin im" "import"
+expect "velorin import $folder/ve" "$folder/velorin"
+expect "velorin import --d" "--dry-run"
 exit $failed
