@@ -135,8 +135,22 @@ velorin_command() {
   local home=$1
   shift
   env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME="$home" XDG_DATA_HOME="$home/.local/share" \
-    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" "${bus[@]}" \
     "${run_as[@]}" "$root/usr/bin/velorin" "$@"
+}
+
+# A session bus of the normal user's own, as a desktop session has: bus=(DBUS_SESSION_BUS_ADDRESS=...).
+bus=()
+start_session_bus() {
+  local folder=$work/bus
+  mkdir -p "$folder"
+  as_user "$folder"
+  env -i PATH=/usr/bin:/bin "${run_as[@]}" dbus-daemon --session --nofork --nopidfile \
+    --address="unix:path=$folder/socket" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -S "$folder/socket" ] && break; sleep 0.1; done
+  [ -S "$folder/socket" ] || fail "no session bus started"
+  bus=(DBUS_SESSION_BUS_ADDRESS="unix:path=$folder/socket")
 }
 
 # What a started program must have made in the home $1.
@@ -166,7 +180,14 @@ display=":$(cat "$work/display")"
 mkdir -p "$work/run"
 chmod 700 "$work/run"
 as_user "$work/run"
-start_velorin "$work/home-x11" DISPLAY="$display" XDG_RUNTIME_DIR="$work/run"
+start_session_bus
+# Some history first, brought in from another tracker's files, so that toggle has a last task.
+cp -r tests/core/import/fixtures/timewarrior "$work/timewarrior"
+chmod -R a+rX "$work/timewarrior"
+mkdir -p "$work/home-x11"
+as_user "$work/home-x11"
+velorin_command "$work/home-x11" import "$work/timewarrior" >/dev/null || fail "velorin import failed"
+start_velorin "$work/home-x11" DISPLAY="$display" XDG_RUNTIME_DIR="$work/run" "${bus[@]}"
 
 window=""
 for _ in $(seq 300); do
@@ -178,6 +199,10 @@ done
 echo "window: $(DISPLAY="$display" xdotool getwindowname "$window")"
 check_xdg_folders "$work/home-x11"
 [ "$(velorin_command "$work/home-x11" status)" = "not timing" ] || fail "velorin status does not read the running program's store"
+velorin_command "$work/home-x11" toggle || fail "velorin toggle did not start the last task"
+velorin_command "$work/home-x11" status --json | grep -q '"timing":true' || fail "velorin toggle started nothing"
+velorin_command "$work/home-x11" toggle || fail "velorin toggle did not stop the task"
+[ "$(velorin_command "$work/home-x11" status)" = "not timing" ] || fail "velorin toggle did not stop the task"
 velorin_command "$work/home-x11" report --csv | grep -qx 'project,task,seconds,duration' || fail "velorin report does not read the store"
 check_loaded_plugins "$program"
 quit_velorin

@@ -22,7 +22,10 @@ bool WriteImportWithProgress(const AppContext& context, const ImportPlan& plan, 
     QProgressDialog progress(parent);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowTitle(ApplicationTitle());
-    progress.setWindowModality(Qt::WindowModal);
+    // Nothing else may write while the import's transaction is open: a stop written inside it would
+    // be taken back with a cancelled import. So the stopwatch and the tray menu wait behind the
+    // box, and calls over the session bus (read through socket notifiers) wait until the write ends.
+    progress.setWindowModality(Qt::ApplicationModal);
     progress.setLabelText(
         context.TextOr("MSG_IMPORT_WRITING", QStringLiteral("Importing %1 time entries...")).arg(total));
     progress.setCancelButtonText(context.TextOr("MSG_CANCEL", QStringLiteral("Cancel")));
@@ -34,7 +37,7 @@ bool WriteImportWithProgress(const AppContext& context, const ImportPlan& plan, 
     ApplyImportPlan(*context.DataBase, plan, [&](qsizetype written) {
         progress.setValue(int(written));
         // The Cancel button is pressed while the write runs.
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
         // Told once more after the commit: a Cancel then comes too late to stop anything.
         stopped = progress.wasCanceled() && written < total;
         return !stopped;
