@@ -203,7 +203,7 @@ velorin_command "$work/home-x11" toggle || fail "velorin toggle did not start th
 velorin_command "$work/home-x11" status --json | grep -q '"timing":true' || fail "velorin toggle started nothing"
 velorin_command "$work/home-x11" toggle || fail "velorin toggle did not stop the task"
 [ "$(velorin_command "$work/home-x11" status)" = "not timing" ] || fail "velorin toggle did not stop the task"
-velorin_command "$work/home-x11" report --csv | grep -qx 'project,task,seconds,duration' || fail "velorin report does not read the store"
+velorin_command "$work/home-x11" report --csv | tr -d "\r" | grep -qx 'project,task,seconds,duration' || fail "velorin report does not read the store"
 check_loaded_plugins "$program"
 quit_velorin
 echo "test-package: on X11 the installed program started and keeps its data in the XDG folders"
