@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -79,16 +80,21 @@ void TfrmImportDlg::BuildControls()
     tvImportPlan->setHeaderHidden(true);
     tvImportPlan->setColumnCount(1);
     tvImportPlan->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvImportPlan->setMinimumSize(520, 280);
+    tvImportPlan->setMinimumSize(320, 120);
     fields->addWidget(tvImportPlan, 3, 0, 1, 2);
     fields->setColumnStretch(1, 1);
+    fields->setRowStretch(3, 1);
 
     btImport = MakeDialogButton(this, "btImport", m_context.TextOr("MSG_IMPORT_BUTTON", QStringLiteral("Import")));
     btCancel = MakeDialogButton(this, "btCancel", m_context.TextOr("MSG_CANCEL", QStringLiteral("Cancel")));
     btImport->setDefault(true);
     connect(btImport, &QPushButton::clicked, this, &TfrmImportDlg::btImportClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    StackDialog(this, title, fields, btImport, btCancel);
+    StackDialog(this, title, fields, btImport, btCancel, FieldsHeight::Grow);
+    // Roomy where the screen allows, and never larger than the screen (a small one at 2x): the
+    // list scrolls.
+    if (const QScreen* shown = screen())
+        resize(QSize(640, 480).boundedTo(shown->availableGeometry().size() * 9 / 10));
 }
 
 // A task started or stopped from the tray or over the bus, or any other write while the preview is

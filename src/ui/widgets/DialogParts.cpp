@@ -83,13 +83,18 @@ QHBoxLayout* MakeButtonRow(QPushButton* apply, QPushButton* close)
     return buttons;
 }
 
-void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close)
+void StackDialog(
+    QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close, FieldsHeight height)
 {
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 12);
     column->addWidget(title);
-    column->addLayout(fields);
-    column->addStretch(1);
+    if (height == FieldsHeight::Grow) {
+        column->addLayout(fields, 1);
+    } else {
+        column->addLayout(fields);
+        column->addStretch(1);
+    }
     column->addWidget(MakeSeparator(dialog));
     column->addSpacing(8);
     column->addLayout(MakeButtonRow(apply, close));

@@ -34,8 +34,12 @@ QGridLayout* MakeFieldGrid();
 // The two dialog buttons, centred side by side.
 QHBoxLayout* MakeButtonRow(QPushButton* apply, QPushButton* close);
 
+// Whether the fields take the room a larger dialog gives (a list), or keep their own height.
+enum class FieldsHeight { Keep, Grow };
+
 // Stacks a dialog from the top: its title band, its fields, a separator line, its buttons.
-void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close);
+void StackDialog(QDialog* dialog, QLabel* title, QLayout* fields, QPushButton* apply, QPushButton* close,
+    FieldsHeight height = FieldsHeight::Keep);
 
 // Sets the font of a dialog to Tahoma (or the machine's stand-in) of the given pixel height.
 void SetDialogFont(QWidget* dialog, int pixels);
