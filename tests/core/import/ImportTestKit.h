@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "core/import/ImportFormat.h"
 #include "core/import/ImportPlan.h"
+
+#include <QDateTime>
 
 #include <QStringList>
 
@@ -20,3 +23,10 @@ QString PlanCounts(const ImportPlan& plan);
 QList<int> ExampleLines(const ImportPlan& plan, PlanKind kind);
 // A fixture file's path under tests/core/import/fixtures.
 QString FixturePath(const QString& name);
+
+// Imports a fixture that holds a task tree (a top-level project with two tasks, one with a sub-task,
+// and a second project with a non-ASCII name) into a store that has one of its entries' neighbours,
+// checks what is stored, and imports it again to find every entry a duplicate. The lines are where
+// the overlap and the open entry stand in the fixture; projectsAndTasks as ProjectsAndTasks gives.
+void CheckTaskTreeFixture(const QString& name, ImportFormat format, int overlapLine, int openLine,
+    const QStringList& projectsAndTasks, const QDateTime& now);
