@@ -13,11 +13,14 @@
 #include "core/settings/LanguageCode.h"
 #include "core/settings/uTranslation.h"
 #include "core/store/StoreError.h"
+#include "core/store/StoreSession.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/ImportPreviewText.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -92,9 +95,15 @@ int Import(const ImportRequest& request, AppContext& context)
     }
     TVelorinDataBase db;
     context.DataBase = &db;
+    // A dry run makes no store: where there is none yet, it plans against an empty one of its own.
+    QTemporaryDir scratch;
+    AppFolders folders = context.Folders;
+    const QString stored = folders.DataRoot + QStringLiteral("/DATA/") + StoreSession::DatabaseFileName();
+    if (request.dryRun && !QFileInfo::exists(stored))
+        folders.DataRoot = scratch.path();
     ImportPlan plan;
     try {
-        db.Session().OpenSession(context.Folders);
+        db.Session().OpenSession(folders);
         db.Session().UpgradeTables();
         plan = MakeImportPlan(db, source, Clock::Now());
     } catch (const StoreError& error) {

@@ -78,6 +78,7 @@ private slots:
     void badFileFailsNamingItAndWritesNothing_data();
     void badFileFailsNamingItAndWritesNothing();
     void damagedStoreIsNamedAndLeftAsItIs();
+    void dryRunWithoutAStoreMakesNone();
 };
 
 void CommandImportTest::previewsThenImportsOnceOnly_data()
@@ -201,6 +202,16 @@ void CommandImportTest::damagedStoreIsNamedAndLeftAsItIs()
     QVERIFY2(result.err.contains(folder.StoreFile()), qPrintable(result.err));
     QCOMPARE(Digest(folder.StoreFile()), before);
     QCOMPARE(folder.Backups(), 0);
+}
+
+void CommandImportTest::dryRunWithoutAStoreMakesNone()
+{
+    ImportFolder folder;
+    folder.RemoveStore();
+    const LauncherResult dryRun = folder.Import({ Fixture(u"hamster.db"_s), u"--dry-run"_s });
+    QCOMPARE(dryRun.exitCode, 0);
+    QVERIFY2(dryRun.out.contains(u"New entries: 5\n"_s), qPrintable(dryRun.out + dryRun.err));
+    QVERIFY(!QFile::exists(folder.StoreFile()));
 }
 
 int main(int argc, char** argv)
