@@ -101,8 +101,15 @@ StoreReader::StoreReader(const std::string& path)
     }
     // The window's commit holds the file for a moment; a read waits for it rather than fail.
     sqlite3_busy_timeout(m_db, 3000);
-    // Reading the schema here finds a file that is not a database, or lacks the tables.
-    Statement(m_db, "Select Count(*) From \"TaskLog.DAT\" Where 0").Step();
+    // Reading the schema here finds a file that is not a database, or lacks the tables. A
+    // constructor that throws runs no destructor: the connection is closed here.
+    try {
+        Statement(m_db, "Select Count(*) From \"TaskLog.DAT\" Where 0").Step();
+    } catch (const StoreFailure&) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
 }
 
 StoreReader::~StoreReader()
