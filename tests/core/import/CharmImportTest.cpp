@@ -93,14 +93,7 @@ private slots:
         const QString path = CopyOfFixture(dir);
         QFile file(path);
         QVERIFY(file.resize(keptBytes));
-        try {
-            ReadImportFile(path);
-            QFAIL("the file was read");
-        } catch (const ImportError& error) {
-            QCOMPARE(error.ErrorKind(), ImportError::Kind::Damaged);
-            QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
-        }
+        CheckImportError(path, ImportError::Kind::Damaged, reason);
     }
 };
 

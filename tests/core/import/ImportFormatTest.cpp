@@ -136,14 +136,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = Make(dir, recipe);
-        try {
-            ReadImportFile(path);
-            QFAIL("the file was read");
-        } catch (const ImportError& error) {
-            QCOMPARE(int(error.ErrorKind()), kind);
-            QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
-        }
+        CheckImportError(path, ImportError::Kind(kind), reason);
     }
 };
 

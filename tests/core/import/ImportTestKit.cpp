@@ -93,3 +93,15 @@ void CheckTaskTreeFixture(const QString& name, ImportFormat format, int overlapL
     const ImportPlan again = MakeImportPlan(store.db(), ReadImportFile(fixture), now);
     QCOMPARE(PlanCounts(again), u"Duplicate=5 OpenEntry=1"_s);
 }
+
+void CheckImportError(const QString& path, ImportError::Kind kind, const QString& reason)
+{
+    try {
+        ReadImportFile(path);
+        QFAIL("the file was read");
+    } catch (const ImportError& error) {
+        QCOMPARE(error.ErrorKind(), kind);
+        QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
+        QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
+    }
+}

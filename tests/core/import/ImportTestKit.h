@@ -5,6 +5,7 @@
 
 #include "core/import/ImportFormat.h"
 #include "core/import/ImportPlan.h"
+#include "core/import/ImportRecord.h"
 
 #include <QDateTime>
 
@@ -30,3 +31,6 @@ QString FixturePath(const QString& name);
 // the overlap and the open entry stand in the fixture; projectsAndTasks as ProjectsAndTasks gives.
 void CheckTaskTreeFixture(const QString& name, ImportFormat format, int overlapLine, int openLine,
     const QStringList& projectsAndTasks, const QDateTime& now);
+
+// Reading the file fails with an error of this kind whose message names the file and the reason.
+void CheckImportError(const QString& path, ImportError::Kind kind, const QString& reason);

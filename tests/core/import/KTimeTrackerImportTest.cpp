@@ -158,14 +158,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString path = WriteCalendar(dir, text);
-        try {
-            ReadImportFile(path);
-            QFAIL("the file was read");
-        } catch (const ImportError& error) {
-            QCOMPARE(error.ErrorKind(), ImportError::Kind::Damaged);
-            QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
-            QVERIFY2(error.Message().contains(reason), qPrintable(error.Message()));
-        }
+        CheckImportError(path, ImportError::Kind::Damaged, reason);
     }
 };
 
