@@ -26,6 +26,12 @@ QString DurationText(qint64 milliseconds)
     return QString::fromLatin1(out, end - out);
 }
 
+QString HoursMinutesText(qint64 milliseconds)
+{
+    const qint64 minutes = std::max<qint64>(milliseconds, 0) / 60'000;
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
 int BarPercent(qint64 value, qint64 maximum)
 {
     if (maximum <= 0 || value <= 0)

@@ -10,6 +10,9 @@
 // 26 hours and a half read "26:30:00", never what is left past a whole day. A negative duration
 // (the clock was set back) shows as zero.
 QString DurationText(qint64 milliseconds);
+// The same as "h:mm", for a text written once a minute: all the hours (26 hours read "26:00"),
+// seconds dropped, a negative duration as zero.
+QString HoursMinutesText(qint64 milliseconds);
 
 // A bar's value: value / maximum * 100 rounded to the nearest whole number, halves to the even
 // neighbour; 0 when the maximum is 0.

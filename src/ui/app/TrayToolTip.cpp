@@ -3,6 +3,7 @@
 
 #include "ui/app/TrayToolTip.h"
 
+#include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
 #include "ui/app/AwayTime.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr qint64 kMinuteMs = 60'000;
 
 } // namespace
-
-QString HoursMinutesText(qint64 milliseconds)
-{
-    const qint64 minutes = std::max<qint64>(milliseconds, 0) / kMinuteMs;
-    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
 
 TrayToolTip::TrayToolTip(QSystemTrayIcon& icon, TimingSession& timing, AwayTime& away, QObject* parent)
     : QObject(parent)

@@ -10,10 +10,6 @@ class AwayTime;
 class QSystemTrayIcon;
 class TimingSession;
 
-// A duration as "h:mm": all the hours (26 hours read "26:00"), seconds dropped; a negative one as
-// zero.
-QString HoursMinutesText(qint64 milliseconds);
-
 // The tray icon's tooltip: the program's name; while a task is timed, the task and how long it has
 // run ("Write - 1:02"); while the user is away, since when. It is written at each start and stop,
 // and between them only when the minutes shown change: a tray that is a D-Bus service sends every
