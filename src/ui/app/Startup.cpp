@@ -21,7 +21,7 @@
 #include "ui/app/BackgroundStart.h"
 #include "ui/app/ControlService.h"
 #include "ui/app/DisplayTuning.h"
-#include "ui/app/ImportCommand.h"
+#include "ui/app/ImportWithoutWindow.h"
 #include "ui/app/QtLanguage.h"
 #include "ui/app/SessionEnd.h"
 #include "ui/app/TDM.h"

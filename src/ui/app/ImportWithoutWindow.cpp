@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Velorin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/app/ImportCommand.h"
+#include "ui/app/ImportWithoutWindow.h"
 
 #include "core/AppContext.h"
 #include "core/import/ImportFormat.h"
