@@ -4,12 +4,14 @@
 #include "ui/app/AwayTime.h"
 
 #include "core/AppContext.h"
+#include "core/platform/IdleTime.h"
 #include "core/platform/LogindWatch.h"
 #include "core/platform/ScreenSaverWatch.h"
 #include "core/settings/SetupFile.h"
 #include "ui/tracking/AwayQuestionDlg.h"
 #include "ui/widgets/ErrorReport.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 
 AwayTime::AwayTime(
@@ -42,6 +44,14 @@ AwayTime::AwayTime(
 AwayTime::~AwayTime()
 {
     delete m_dialog;
+}
+
+IdleSource::Reader AwayTime::DesktopIdleTime()
+{
+    std::shared_ptr<IdleTimeReader> reader = FindIdleTimeReader(QGuiApplication::platformName());
+    if (!reader)
+        return {};
+    return [reader] { return reader->IdleMs(); };
 }
 
 void AwayTime::ApplySettings(const TSetupInfo& setup)

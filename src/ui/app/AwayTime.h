@@ -37,6 +37,9 @@ public:
         QObject* parent = nullptr);
     ~AwayTime() override;
 
+    // The desktop's idle time, read through whichever service it offers; empty when it offers none.
+    static IdleSource::Reader DesktopIdleTime();
+
     AwayWatch& Watch() { return m_watch; }
     void ApplySettings(const TSetupInfo& setup);
     // The open question's window, if any.

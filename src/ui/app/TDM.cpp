@@ -51,28 +51,13 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     TrayIcon->setContextMenu(TrayPopupMenu.get());
     connect(TrayIcon, &QSystemTrayIcon::activated, this, &TDM::IconActivated);
 
-    BalloonKillTimer.setObjectName(QStringLiteral("BalloonKillTimer"));
-    BalloonKillTimer.setSingleShot(true);
-    BalloonKillTimer.setInterval(kBalloonMs);
-    connect(&BalloonKillTimer, &QTimer::timeout, this, &TDM::BalloonKillTimerTimer);
-    BalloonWaitTimer.setInterval(kBalloonWaitMs);
-    connect(&BalloonWaitTimer, &QTimer::timeout, this, &TDM::ShowBalloonWhenPlaced);
-    TrayWatchTimer.setObjectName(QStringLiteral("TrayWatchTimer"));
-    TrayWatchTimer.setInterval(kTrayWatchMs);
-    connect(&TrayWatchTimer, &QTimer::timeout, this, &TDM::TrayWatchTimerTimer);
-
+    SetUpTimers();
     connect(&m_frmMain, &TfrmMain::WindowMinimized, this, &TDM::TrayIconMinimizeApp);
     TimingSession& timing = m_frmMain.Timing();
     connect(&timing, &TimingSession::Ticked, this, [this] { AnimateTrayIcon(!MainWindowOnScreen()); });
     connect(&timing, &TimingSession::Stopped, this, [this] { AnimateTrayIcon(false); });
 
-    pStop = new QAction(MenuText(m_frmMain.Context().TextOr("MSG_STOP", QStringLiteral("Stop"))), this);
-    pStop->setObjectName(QStringLiteral("pStop"));
-    connect(pStop, &QAction::triggered, this, &TDM::pStopClick);
-    m_stopSeparator = new QAction(this);
-    m_stopSeparator->setSeparator(true);
-    connect(&timing, &TimingSession::Started, this, &TDM::ShowTimingInMenu);
-    connect(&timing, &TimingSession::Stopped, this, &TDM::ShowTimingInMenu);
+    BuildStopItem();
 
     connect(&m_frmMain, &TfrmMain::SetupApplied, this, &TDM::FollowSetup);
     // Queued: the task panel reloads its rows first.
@@ -86,6 +71,30 @@ TDM::TDM(TfrmMain& frmMain, TrayCheck trayAvailable)
     // Made after the window's first show, the module has missed the settings' news.
     if (m_frmMain.TaskListPanel())
         FollowSetup();
+}
+
+void TDM::SetUpTimers()
+{
+    BalloonKillTimer.setObjectName(QStringLiteral("BalloonKillTimer"));
+    BalloonKillTimer.setSingleShot(true);
+    BalloonKillTimer.setInterval(kBalloonMs);
+    connect(&BalloonKillTimer, &QTimer::timeout, this, &TDM::BalloonKillTimerTimer);
+    BalloonWaitTimer.setInterval(kBalloonWaitMs);
+    connect(&BalloonWaitTimer, &QTimer::timeout, this, &TDM::ShowBalloonWhenPlaced);
+    TrayWatchTimer.setObjectName(QStringLiteral("TrayWatchTimer"));
+    TrayWatchTimer.setInterval(kTrayWatchMs);
+    connect(&TrayWatchTimer, &QTimer::timeout, this, &TDM::TrayWatchTimerTimer);
+}
+
+void TDM::BuildStopItem()
+{
+    pStop = new QAction(MenuText(m_frmMain.Context().TextOr("MSG_STOP", QStringLiteral("Stop"))), this);
+    pStop->setObjectName(QStringLiteral("pStop"));
+    connect(pStop, &QAction::triggered, this, &TDM::pStopClick);
+    m_stopSeparator = new QAction(this);
+    m_stopSeparator->setSeparator(true);
+    connect(&m_frmMain.Timing(), &TimingSession::Started, this, &TDM::ShowTimingInMenu);
+    connect(&m_frmMain.Timing(), &TimingSession::Stopped, this, &TDM::ShowTimingInMenu);
 }
 
 TDM::~TDM()

@@ -69,6 +69,9 @@ public:
     QPointer<TfrmStopWatch> frmStopWatch;
 
 private:
+    void SetUpTimers();
+    // The Stop item, kept across rebuilds, follows the timing session.
+    void BuildStopItem();
     bool MainWindowOnScreen() const;
     // The window was put into the tray and not brought back yet.
     bool InTray() const { return TrayWatchTimer.isActive(); }

@@ -4,8 +4,6 @@
 #include "ui/app/uMain.h"
 
 #include "VelorinConfig.h"
-#include "core/platform/IdleTime.h"
-#include "core/platform/UrlOpener.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/WebAddresses.h"
 #include "core/settings/uTranslation.h"
@@ -22,15 +20,12 @@
 #include "ui/app/WindowMemory.h"
 #include "ui/grid/Grid.h"
 #include "ui/history/uTaskLog.h"
-#include "ui/import/ImportCommand.h"
-#include "ui/settings/uConfig.h"
 #include "ui/tasks/uTaskList.h"
 #include "ui/tracking/RunningHeader.h"
 #include "ui/widgets/ErrorReport.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/MessageBoxes.h"
 #include "ui/widgets/Theme.h"
-#include "ui/widgets/uAbout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,20 +33,10 @@
 #include <QLabel>
 #include <QSessionManager>
 #include <QTimer>
-#include <QUrl>
 
 namespace {
 
 const QString kTitle = QStringLiteral(VELORIN_VERSION_TEXT);
-
-// The desktop's idle time, read through whichever service it offers; empty when it offers none.
-IdleSource::Reader DesktopIdleTime()
-{
-    std::shared_ptr<IdleTimeReader> reader = FindIdleTimeReader(QGuiApplication::platformName());
-    if (!reader)
-        return {};
-    return [reader] { return reader->IdleMs(); };
-}
 
 } // namespace
 
@@ -84,7 +69,7 @@ TfrmMain::TfrmMain(TVelorinDataBase& dataBase, const AppFolders& folders, QWidge
                                             header.panDurationTime, header.lblDurationTime },
         m_timing, m_context, this);
     connect(&m_timing, &TimingSession::Ticked, this, &TfrmMain::ShowRunningTime);
-    m_awayTime = new AwayTime(m_timing, m_context, DesktopIdleTime(), {}, this);
+    m_awayTime = new AwayTime(m_timing, m_context, AwayTime::DesktopIdleTime(), {}, this);
 
     PlaceFirstWindow(*this, QSize(Theme::Scaled(918), Theme::Scaled(676 - 30)));
     ShareSplitterWidth(m_layout, std::max(width(), minimumSizeHint().width()));
@@ -270,44 +255,4 @@ void TfrmMain::RememberWindow()
 bool TfrmMain::StopTimingForShutdown(bool canStay)
 {
     return ::StopTimingForShutdown(m_timing, *m_signOfLife, m_context, canStay);
-}
-
-void TfrmMain::mConfigClick()
-{
-    TfrmConfig frmConfig(m_context, this);
-    if (frmConfig.exec() != QDialog::Accepted)
-        return;
-    m_awayTime->ApplySettings(m_setupInfo);
-    emit SetupApplied();
-}
-
-// The import writes through the store, whose change signals reload the panels.
-void TfrmMain::mImportClick()
-{
-    RunImport(m_context, this);
-}
-
-void TfrmMain::mHelpClick()
-{
-    UrlOpener::Open(QUrl(HelpAddress(m_context.LanguageCode)));
-}
-
-void TfrmMain::mGoUrlClick()
-{
-    UrlOpener::Open(QUrl(HomeAddress(m_context.LanguageCode)));
-}
-
-void TfrmMain::About1Click()
-{
-    TfrmAbout frmAbout(*m_translation, this);
-    frmAbout.exec();
-}
-
-void TfrmMain::mExitClick()
-{
-    // Ends the loop without closing the window, so no question is asked; the running task's end is
-    // stored first, as at the end of a session, and a failure to store it is told before the end.
-    StopTimingForShutdown(false);
-    RememberWindow();
-    QCoreApplication::exit(0);
 }

@@ -114,6 +114,11 @@ std::optional<Grouping> ReadGrouping(std::string_view text)
     return std::nullopt;
 }
 
+struct ReportSpan {
+    std::optional<CivilDay> from;
+    std::optional<CivilDay> to;
+};
+
 bool IsHelp(std::string_view argument)
 {
     return argument == "--help" || argument == "-h";
@@ -148,35 +153,41 @@ Result ParseStatus(ArgumentReader reader)
     return invocation;
 }
 
+// The value of a report's --from, --to or --by, kept in the invocation or the span.
+std::optional<UsageError> ReadReportValue(
+    ArgumentReader& reader, std::string_view option, CivilDay today, Invocation& invocation, ReportSpan& span)
+{
+    const std::optional<std::string> value = reader.Value();
+    if (!value)
+        return MissingValue(option);
+    if (option == "--by") {
+        const std::optional<Grouping> grouping = ReadGrouping(*value);
+        if (!grouping)
+            return UsageError{ "MSG_CLI_NOT_A_PERIOD", "--by takes day, week or month, not '%1'", { *value } };
+        invocation.by = *grouping;
+        return std::nullopt;
+    }
+    const std::optional<CivilDay> day = ReadDay(*value, today);
+    if (!day)
+        return UsageError{ "MSG_CLI_NOT_A_DATE", "'%1' given to %2 is not a date: write YYYY-MM-DD, today or yesterday",
+            { *value, std::string(option) } };
+    (option == "--from" ? span.from : span.to) = day;
+    return std::nullopt;
+}
+
 Result ParseReport(ArgumentReader reader, CivilDay today)
 {
     Invocation invocation = Of(Verb::Report);
-    std::optional<CivilDay> from;
-    std::optional<CivilDay> to;
+    ReportSpan span;
     bool csv = false;
     bool json = false;
     while (!reader.AtEnd()) {
         const std::string_view argument = reader.Next();
         if (IsHelp(argument))
             return Of(Verb::Help);
-        if (argument == "--from" || argument == "--to") {
-            const std::optional<std::string> value = reader.Value();
-            if (!value)
-                return MissingValue(argument);
-            const std::optional<CivilDay> day = ReadDay(*value, today);
-            if (!day)
-                return UsageError{ "MSG_CLI_NOT_A_DATE",
-                    "'%1' given to %2 is not a date: write YYYY-MM-DD, today or yesterday",
-                    { *value, std::string(argument) } };
-            (argument == "--from" ? from : to) = day;
-        } else if (argument == "--by") {
-            const std::optional<std::string> value = reader.Value();
-            if (!value)
-                return MissingValue(argument);
-            const std::optional<Grouping> grouping = ReadGrouping(*value);
-            if (!grouping)
-                return UsageError{ "MSG_CLI_NOT_A_PERIOD", "--by takes day, week or month, not '%1'", { *value } };
-            invocation.by = *grouping;
+        if (argument == "--from" || argument == "--to" || argument == "--by") {
+            if (std::optional<UsageError> error = ReadReportValue(reader, argument, today, invocation, span))
+                return *error;
         } else if ((argument == "--csv" || argument == "--json") && !reader.HadInlineValue()) {
             (argument == "--csv" ? csv : json) = true;
         } else if (reader.IsOption(argument)) {
@@ -189,8 +200,8 @@ Result ParseReport(ArgumentReader reader, CivilDay today)
         return UsageError{ "MSG_CLI_OPTIONS_EXCLUDE", "'%1' and '%2' cannot be used together", { "--csv", "--json" } };
     invocation.form = csv ? OutputForm::Csv : json ? OutputForm::Json : OutputForm::Text;
     // As the overview opens: from the Monday of the last day's week.
-    invocation.to = to.value_or(today);
-    invocation.from = from.value_or(PeriodStart(invocation.to, Grouping::Week));
+    invocation.to = span.to.value_or(today);
+    invocation.from = span.from.value_or(PeriodStart(invocation.to, Grouping::Week));
     if (invocation.from > invocation.to)
         return UsageError{ "MSG_CLI_FROM_AFTER_TO", "--from %1 is after --to %2",
             { IsoText(invocation.from), IsoText(invocation.to) } };
