@@ -37,15 +37,16 @@ ImportSource ReadCharm(const QString& path)
         for (const ForeignStore::CharmEvent& event : store.CharmEvents()) {
             const auto place = tree.PlaceOf(QString::number(event.task));
             if (!place) {
-                source.unreadable.append(
-                    { event.id, QStringLiteral("an event of task %1, which is not in the store").arg(event.task) });
+                source.unreadable.append({ event.id,
+                    { "MSG_IMPORT_WHY_NO_TASK", "an event of task %1, which the file does not hold",
+                        { QString::number(event.task) } } });
                 continue;
             }
             const ImportRecord record{ place->project, place->task, CharmTime(event.start), CharmTime(event.end),
                 event.id };
             if (!record.start.isValid() || (!event.end.isEmpty() && !record.end.isValid())) {
                 source.unreadable.append(
-                    { event.id, QStringLiteral("not a time: %1 - %2").arg(event.start, event.end) });
+                    { event.id, { "MSG_IMPORT_WHY_NOT_TIMES", "not a time: %1 - %2", { event.start, event.end } } });
                 continue;
             }
             source.droppedDescriptions += event.hasComment ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "core/formats/DateTimeText.h"
 #include "core/import/ImportFile.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -126,7 +127,8 @@ ImportSource ReadCsvExport(const QString& path, const QLocale& systemLocale)
     QStringList fields;
     if (!SplitFields(lines[0], fields) || !IsHeader(fields, lines[0]))
         throw ImportError(ImportError::Kind::OtherKind,
-            QStringLiteral("%1 does not start with the header of a CSV export.").arg(path));
+            { "MSG_IMPORT_WHY_NO_CSV_HEADER", "%1 does not start with the header of a CSV export.",
+                { QDir::toNativeSeparators(path) } });
     const qsizetype columns = fields.size();
     TimeReader times(systemLocale);
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -134,15 +136,16 @@ ImportSource ReadCsvExport(const QString& path, const QLocale& systemLocale)
         if (lines[i].trimmed().isEmpty())
             continue;
         if (!SplitFields(lines[i], fields) || fields.size() != columns) {
-            source.unreadable.append({ line, QStringLiteral("not %1 fields").arg(columns) });
+            source.unreadable.append(
+                { line, { "MSG_IMPORT_WHY_FIELDS", "not %1 fields", { QString::number(columns) } } });
             continue;
         }
         ImportRecord record{ WithoutFormulaGuard(fields[ProjectColumn]), WithoutFormulaGuard(fields[TaskColumn]),
             QDateTime(), QDateTime(), line,
             columns > NoteColumn ? WithoutFormulaGuard(fields[NoteColumn]) : QString() };
         if (!times.Read(fields[StartColumn], fields[EndColumn], record.start, record.end))
-            source.unreadable.append(
-                { line, QStringLiteral("not a time: %1 - %2").arg(fields[StartColumn], fields[EndColumn]) });
+            source.unreadable.append({ line,
+                { "MSG_IMPORT_WHY_NOT_TIMES", "not a time: %1 - %2", { fields[StartColumn], fields[EndColumn] } } });
         else
             source.records.append(record);
     }

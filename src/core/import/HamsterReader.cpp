@@ -47,7 +47,8 @@ ImportSource ReadHamster(const QString& path)
             ImportRecord record{ fact.category.isEmpty() ? QStringLiteral("Unsorted") : fact.category, fact.activity,
                 LocalTime(fact.start), LocalTime(fact.end), fact.id };
             if (!record.start.isValid() || (!fact.end.isEmpty() && !record.end.isValid()))
-                source.unreadable.append({ fact.id, QStringLiteral("not a time: %1 - %2").arg(fact.start, fact.end) });
+                source.unreadable.append(
+                    { fact.id, { "MSG_IMPORT_WHY_NOT_TIMES", "not a time: %1 - %2", { fact.start, fact.end } } });
             else
                 source.records.append(record);
         }

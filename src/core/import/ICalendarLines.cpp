@@ -11,7 +11,7 @@ namespace {
 // Splits "NAME;PARAM=a;PARAM2=\"b:c\":value" at the first colon outside quotes.
 ICalendarLine Parsed(int line, const QString& text)
 {
-    ICalendarLine parsed{ line, {}, {}, {}, {} };
+    ICalendarLine parsed{ line, {}, {}, {} };
     bool quoted = false;
     qsizetype colon = -1;
     for (qsizetype i = 0; i < text.size() && colon < 0; ++i) {
@@ -21,7 +21,7 @@ ICalendarLine Parsed(int line, const QString& text)
             colon = i;
     }
     if (colon <= 0) {
-        parsed.fault = QStringLiteral("not a property: %1").arg(text.left(60));
+        parsed.fault = { "MSG_IMPORT_WHY_NOT_PROPERTY", "not a property: %1", { text.left(60) } };
         return parsed;
     }
     parsed.value = text.mid(colon + 1);
@@ -30,7 +30,7 @@ ICalendarLine Parsed(int line, const QString& text)
     for (qsizetype i = 1; i < head.size(); ++i) {
         const qsizetype equals = head[i].indexOf(u'=');
         if (equals <= 0) {
-            parsed.fault = QStringLiteral("a parameter without a value: %1").arg(head[i].left(60));
+            parsed.fault = { "MSG_IMPORT_WHY_PARAMETER", "a parameter without a value: %1", { head[i].left(60) } };
             return parsed;
         }
         QString value = head[i].mid(equals + 1);
@@ -85,7 +85,7 @@ QString UnescapedICalendarText(QStringView value)
     return text;
 }
 
-QDateTime ICalendarTime(const ICalendarLine& property, QString& fault)
+QDateTime ICalendarTime(const ICalendarLine& property, ImportText& fault)
 {
     QString value = property.value.trimmed();
     const bool utc = value.endsWith(u'Z');
@@ -95,7 +95,7 @@ QDateTime ICalendarTime(const ICalendarLine& property, QString& fault)
     const QTime time
         = value.size() == 15 && value[8] == u'T' ? QTime::fromString(value.mid(9), QStringLiteral("HHmmss")) : QTime();
     if (!date.isValid() || !time.isValid()) {
-        fault = QStringLiteral("not a date and time: %1").arg(property.value.left(40));
+        fault = { "MSG_IMPORT_WHY_DATE_TIME", "not a date and time: %1", { property.value.left(40) } };
         return {};
     }
     if (utc)
@@ -106,7 +106,7 @@ QDateTime ICalendarTime(const ICalendarLine& property, QString& fault)
     // Some writers put a "/" before the zone's name to say it is a well-known one.
     const QTimeZone zone((zoneId.startsWith(u'/') ? zoneId.mid(1) : zoneId).toUtf8());
     if (!zone.isValid()) {
-        fault = QStringLiteral("an unknown time zone: %1").arg(zoneId.left(40));
+        fault = { "MSG_IMPORT_WHY_ZONE", "an unknown time zone: %1", { zoneId.left(40) } };
         return {};
     }
     return QDateTime(date, time, zone);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/import/ImportText.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -18,7 +20,7 @@ struct ICalendarLine {
     QHash<QString, QString> parameters;
     QString value;
     // Empty when the line parsed; else why not.
-    QString fault;
+    ImportText fault{};
 };
 
 QVector<ICalendarLine> ICalendarLines(const QString& text);
@@ -29,7 +31,7 @@ QString UnescapedICalendarText(QStringView value);
 // A DATE-TIME property's instant: UTC with a trailing "Z", in its TZID's zone, else floating
 // (local time). Invalid for a date without a time, an unknown zone or a value that does not
 // parse; `fault` then says why.
-QDateTime ICalendarTime(const ICalendarLine& property, QString& fault);
+QDateTime ICalendarTime(const ICalendarLine& property, ImportText& fault);
 
 // A DURATION value in seconds ("PT1H30M", "P1DT2H", "P2W"); -1 when it does not parse or is
 // negative.

@@ -9,6 +9,8 @@
 // The whole file's bytes. Throws ImportError naming the file: Unreadable with the system's
 // reason when it cannot be read, Empty when it holds nothing.
 QByteArray ReadWholeFile(const QString& path);
+// The file's first bytes, with the same errors.
+QByteArray ReadFileHead(const QString& path, qint64 bytes);
 
 class StoreError;
 

@@ -14,7 +14,6 @@
 #include "core/store/StoreError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -27,21 +26,6 @@ constexpr qint64 kHeadBytes = 64 * 1024;
 QString Shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QByteArray Head(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ImportError(ImportError::Kind::Unreadable,
-            QStringLiteral("%1 cannot be read: %2").arg(Shown(path), file.errorString()));
-    const QByteArray head = file.read(kHeadBytes);
-    if (file.error() != QFileDevice::NoError)
-        throw ImportError(ImportError::Kind::Unreadable,
-            QStringLiteral("%1 cannot be read: %2").arg(Shown(path), file.errorString()));
-    if (head.trimmed().isEmpty())
-        throw ImportError(ImportError::Kind::Empty, QStringLiteral("%1 is empty.").arg(Shown(path)));
-    return head;
 }
 
 ImportFormat SqliteFormat(const QString& path)
@@ -63,8 +47,8 @@ ImportFormat SqliteFormat(const QString& path)
     if (has({ "Events", "Tasks", "Installations", "MetaData" }))
         return ImportFormat::Charm;
     throw ImportError(ImportError::Kind::OtherKind,
-        QStringLiteral("%1 is a database of another program, not a time tracker's that Velorin knows.")
-            .arg(Shown(path)));
+        { "MSG_IMPORT_WHY_OTHER_DATABASE",
+            "%1 is a database of another program, not a time tracker's that Velorin knows.", { Shown(path) } });
 }
 
 bool StartsAsICalendar(const QByteArray& head)
@@ -73,12 +57,6 @@ bool StartsAsICalendar(const QByteArray& head)
     if (text.startsWith("\xEF\xBB\xBF"))
         text = text.mid(3);
     return text.startsWith("BEGIN:VCALENDAR");
-}
-
-ImportError NotReadYet(const QString& path, const QString& what)
-{
-    return ImportError(ImportError::Kind::NotSupported,
-        QStringLiteral("%1 is %2, which Velorin cannot import yet.").arg(Shown(path), what));
 }
 
 } // namespace
@@ -93,11 +71,11 @@ ImportFormat RecogniseImportFormat(const QString& path)
             if (error.ErrorKind() != ImportError::Kind::Empty)
                 throw;
             throw ImportError(ImportError::Kind::OtherKind,
-                QStringLiteral("%1 is a folder without Timewarrior data.").arg(Shown(path)));
+                { "MSG_IMPORT_WHY_NO_TIMEWARRIOR", "%1 is a folder without Timewarrior data.", { Shown(path) } });
         }
         return ImportFormat::Timewarrior;
     }
-    const QByteArray head = Head(path);
+    const QByteArray head = ReadFileHead(path, kHeadBytes);
     if (head.startsWith(QByteArrayView("SQLite format 3\0", 16)))
         return SqliteFormat(path);
     if (StartsAsICalendar(head))
@@ -107,8 +85,8 @@ ImportFormat RecogniseImportFormat(const QString& path)
     if (LooksLikeCsvExport(head))
         return ImportFormat::CsvExport;
     throw ImportError(ImportError::Kind::OtherKind,
-        QStringLiteral("%1 is not a file Velorin can import: neither another tracker's data nor a CSV export.")
-            .arg(Shown(path)));
+        { "MSG_IMPORT_WHY_OTHER_FILE",
+            "%1 is not a file Velorin can import: neither another tracker's data nor a CSV export.", { Shown(path) } });
 }
 
 ImportSource ReadImportFile(const QString& path, const ImportOptions& options)
@@ -127,5 +105,6 @@ ImportSource ReadImportFile(const QString& path, const ImportOptions& options)
     case ImportFormat::ICalendar:
         return ReadICalendar(path);
     }
-    throw NotReadYet(path, QStringLiteral("a file of an unknown kind"));
+    throw ImportError(ImportError::Kind::NotSupported,
+        { "MSG_IMPORT_WHY_NOT_SUPPORTED", "%1 is of a kind Velorin cannot import yet.", { Shown(path) } });
 }

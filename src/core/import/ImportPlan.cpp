@@ -101,14 +101,13 @@ public:
 
     void Add(const ImportRecord& record)
     {
-        PlanExample example{ record.line, CleanName(record.project), CleanName(record.task), record.start, record.end,
-            QString() };
-        if (example.project.isEmpty() || example.task.isEmpty())
-            return Note(PlanKind::Unreadable, example, QStringLiteral("no project or task name"));
+        PlanExample example{ record.line, CleanName(record.project), CleanName(record.task), record.start, record.end };
         if (!record.start.isValid())
-            return Note(PlanKind::Unreadable, example, QStringLiteral("no start time"));
+            return Note(PlanKind::Unreadable, example, { "MSG_IMPORT_REASON_NO_START", "no start time" });
         if (!record.end.isValid())
             return Note(PlanKind::OpenEntry, example);
+        if (example.project.isEmpty() || example.task.isEmpty())
+            return Note(PlanKind::Unreadable, example, { "MSG_IMPORT_REASON_NO_NAME", "no project or task name" });
         if (record.end < record.start)
             return Note(PlanKind::EndBeforeStart, example);
         if (record.end > m_now)
@@ -116,7 +115,7 @@ public:
         AddEntry(example, CleanNote(record.note));
     }
 
-    void Note(PlanKind kind, PlanExample example, const QString& reason = QString())
+    void Note(PlanKind kind, PlanExample example, const ImportText& reason = {})
     {
         PlanGroup& group = m_plan.groups[std::size_t(kind)];
         ++group.count;
@@ -165,7 +164,7 @@ ImportPlan MakeImportPlan(TVelorinDataBase& db, const ImportSource& source, cons
     plan.droppedDescriptions = source.droppedDescriptions;
     Planner planner(db, plan, now);
     for (const UnreadableLine& line : source.unreadable)
-        planner.Note(PlanKind::Unreadable, { .line = line.line }, line.reason);
+        planner.Note(PlanKind::Unreadable, { .line = line.line, .file = line.file }, line.reason);
     plan.batch.entries.reserve(source.records.size());
     for (const ImportRecord& record : source.records)
         planner.Add(record);

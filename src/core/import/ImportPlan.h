@@ -34,7 +34,9 @@ struct PlanExample {
     QString task{};
     QDateTime start{};
     QDateTime end{};
-    QString reason{};
+    ImportText reason{};
+    // The file of a folder the line is in; else empty.
+    QString file{};
 };
 
 // A count, and the first few of its kind to show.

@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "core/import/ImportText.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVector>
 
 #include <stdexcept>
+#include <utility>
 
 // What a reader of another tracker's data hands on: typed records, whatever the file looked like.
 
@@ -24,10 +27,12 @@ struct ImportRecord {
     QString note{};
 };
 
-// A line or record that could not be read, and why (in English; the preview may say it its way).
+// A line or record that could not be read, and why.
 struct UnreadableLine {
     int line = 0;
-    QString reason;
+    ImportText reason;
+    // The file the line is in, when the source is a folder of several; else empty.
+    QString file{};
 };
 
 struct ImportSource {
@@ -39,18 +44,22 @@ struct ImportSource {
     int droppedDescriptions = 0;
 };
 
-// A file that cannot be imported at all. The message names the file and the reason.
+// A file that cannot be imported at all. The reason names the file.
 class ImportError : public std::runtime_error {
 public:
     enum class Kind { Unreadable, Empty, OtherKind, Damaged, NotSupported };
 
-    ImportError(Kind kind, const QString& message)
-        : std::runtime_error(message.toStdString())
+    ImportError(Kind kind, ImportText reason)
+        : std::runtime_error(reason.English().toStdString())
         , m_kind(kind)
+        , m_reason(std::move(reason))
     { }
     Kind ErrorKind() const { return m_kind; }
+    const ImportText& Reason() const { return m_reason; }
+    // In English.
     QString Message() const { return QString::fromStdString(what()); }
 
 private:
     Kind m_kind;
+    ImportText m_reason;
 };

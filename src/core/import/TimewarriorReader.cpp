@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
+
 namespace {
 
 const QString kProject = QStringLiteral("Timewarrior");
@@ -88,30 +90,33 @@ public:
             return;
         const QRegularExpressionMatch match = IntervalLine().match(text);
         if (!match.hasMatch())
-            return Unreadable(line, QStringLiteral("not an interval"));
+            return Unreadable(line, { "MSG_IMPORT_WHY_NOT_INTERVAL", "not an interval" });
         ImportRecord record{ QString(), QString(), UtcTime(match.captured(1)), QDateTime(), line };
-        if (match.hasCaptured(2))
+        const bool open = !match.hasCaptured(2);
+        if (!open)
             record.end = UtcTime(match.captured(2));
-        if (!record.start.isValid() || (match.hasCaptured(2) && !record.end.isValid()))
-            return Unreadable(line, QStringLiteral("not a time"));
+        if (!record.start.isValid() || (!open && !record.end.isValid()))
+            return Unreadable(line,
+                { "MSG_IMPORT_WHY_NOT_TIMES", "not a time: %1 - %2",
+                    { match.captured(1), open ? QStringLiteral("...") : match.captured(2) } });
         const Words words = SplitWords(match.captured(3));
         if (!words.ok)
-            return Unreadable(line, QStringLiteral("a quote is not closed"));
+            return Unreadable(line, { "MSG_IMPORT_WHY_QUOTE", "a quote is not closed" });
         const int used = m_options.projectFromTag ? 2 : 1;
-        if (words.tags.size() < used)
-            return Unreadable(line, QStringLiteral("too few tags"));
-        record.project = m_options.projectFromTag ? words.tags[0] : kProject;
-        record.task = words.tags[used - 1];
-        m_source.droppedTags += int(words.tags.size()) - used;
+        // An open interval is left out as open, whatever its tags.
+        if (words.tags.size() < used && !open)
+            return Unreadable(line, { "MSG_IMPORT_WHY_FEW_TAGS", "too few tags" });
+        record.project = m_options.projectFromTag ? words.tags.value(0) : kProject;
+        record.task = words.tags.value(used - 1);
+        m_source.droppedTags += std::max(int(words.tags.size()) - used, 0);
         m_source.droppedDescriptions += words.annotated ? 1 : 0;
         m_source.records.append(record);
     }
 
 private:
-    void Unreadable(int line, const QString& reason)
+    void Unreadable(int line, ImportText reason)
     {
-        m_source.unreadable.append(
-            { line, m_fileName.isEmpty() ? reason : m_fileName + QStringLiteral(": ") + reason });
+        m_source.unreadable.append({ line, std::move(reason), m_fileName });
     }
 
     QString m_fileName;
@@ -141,8 +146,8 @@ ImportSource ReadTimewarrior(const QString& path, const TimewarriorOptions& opti
     const QStringList files = QFileInfo(path).isDir() ? MonthlyFiles(path) : QStringList{ path };
     if (files.isEmpty())
         throw ImportError(ImportError::Kind::Empty,
-            QStringLiteral("%1 holds no Timewarrior data (no monthly .data files).")
-                .arg(QDir::toNativeSeparators(path)));
+            { "MSG_IMPORT_WHY_NO_MONTHS", "%1 holds no Timewarrior data (no monthly .data files).",
+                { QDir::toNativeSeparators(path) } });
     Reader reader(source, options);
     for (const QString& file : files) {
         if (files.size() > 1)

@@ -33,14 +33,14 @@ ImportSource ReadVelorinStore(const QString& path)
         store.RequireIntact();
         for (const ForeignStore::StoredEntry& entry : store.VelorinEntries()) {
             if (entry.task.isNull()) {
-                source.unreadable.append({ entry.code, QStringLiteral("its task is gone") });
+                source.unreadable.append({ entry.code, { "MSG_IMPORT_WHY_TASK_GONE", "its task is gone" } });
                 continue;
             }
             const QDateTime start = Moment(entry.startInstant, entry.start);
             const QDateTime end = Moment(entry.endInstant, entry.end);
             if (!start.isValid() || !end.isValid()) {
                 source.unreadable.append(
-                    { entry.code, QStringLiteral("not a time: %1 - %2").arg(entry.start, entry.end) });
+                    { entry.code, { "MSG_IMPORT_WHY_NOT_TIMES", "not a time: %1 - %2", { entry.start, entry.end } } });
                 continue;
             }
             source.records.append({ entry.project, entry.task, start, IsBeingTimed(start, end) ? QDateTime() : end,

@@ -5,6 +5,7 @@
 
 #include "core/AppContext.h"
 #include "core/import/ImportPlan.h"
+#include "ui/import/ImportTexts.h"
 
 #include <QDir>
 
@@ -41,10 +42,9 @@ QString ExampleText(PlanKind kind, const PlanExample& example, const AppContext&
         return example.project + QStringLiteral(" / ") + example.task;
     QString text;
     if (example.line > 0)
-        text
-            = context.TextOr("MSG_IMPORT_CMD_LINE", QStringLiteral("line %1")).arg(example.line) + QStringLiteral(": ");
-    if (kind == PlanKind::Unreadable && !example.reason.isEmpty())
-        return text + example.reason;
+        text = PlanLineText(context, example) + QStringLiteral(": ");
+    if (kind == PlanKind::Unreadable && !example.reason.IsEmpty())
+        return text + ImportTextIn(context, example.reason);
     return text + example.project + QStringLiteral(" / ") + example.task + QStringLiteral(", ")
         + TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);
 }

@@ -16,6 +16,7 @@
 #include "core/store/StoreSession.h"
 #include "core/store/uDataBase.h"
 #include "ui/app/ImportPreviewText.h"
+#include "ui/import/ImportTexts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -91,7 +92,7 @@ int Import(const ImportRequest& request, AppContext& context)
     try {
         source = ReadImportFile(request.file, request.options);
     } catch (const ImportError& error) {
-        return Fail(NothingImported(context, error.Message()));
+        return Fail(NothingImported(context, ImportTextIn(context, error.Reason())));
     }
     TVelorinDataBase db;
     context.DataBase = &db;

@@ -49,7 +49,7 @@ KeyedText ErrorText(ImportError::Kind kind)
         return { "MSG_IMPORT_ERROR_OTHER_KIND",
             "It is not a file Velorin can import: neither another time tracker's data nor Velorin's CSV export." };
     case ImportError::Kind::Damaged:
-        return { "MSG_IMPORT_ERROR_DAMAGED", "The database is damaged." };
+        return { "MSG_IMPORT_ERROR_DAMAGED", "The file is damaged." };
     case ImportError::Kind::NotSupported:
         return { "MSG_IMPORT_ERROR_NOT_SUPPORTED", "Velorin cannot import this kind of file yet." };
     }
@@ -83,16 +83,6 @@ KeyedText GroupText(PlanKind kind)
     return { "", "%1" };
 }
 
-// The planner's own reasons; a reader's reason carries the line's text and stays as written.
-QString ReasonText(const AppContext& context, const QString& reason)
-{
-    if (reason == QLatin1String("no project or task name"))
-        return Say(context, { "MSG_IMPORT_REASON_NO_NAME", "no project or task name" });
-    if (reason == QLatin1String("no start time"))
-        return Say(context, { "MSG_IMPORT_REASON_NO_START", "no start time" });
-    return reason;
-}
-
 QString TimeText(const QDateTime& time)
 {
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("...");
@@ -111,8 +101,21 @@ QString ImportErrorReason(const AppContext& context, const ImportError& error)
     const bool hasOwnReason
         = error.ErrorKind() == ImportError::Kind::Unreadable || error.ErrorKind() == ImportError::Kind::Damaged;
     if (hasOwnReason)
-        reason += QLatin1Char('\n') + error.Message();
+        reason += QLatin1Char('\n') + ImportTextIn(context, error.Reason());
     return reason;
+}
+
+QString ImportTextIn(const AppContext& context, const ImportText& text)
+{
+    const QString english = QString::fromUtf8(text.english);
+    return text.In(*text.key ? context.TextOr(text.key, english) : english);
+}
+
+QString PlanLineText(const AppContext& context, const PlanExample& example)
+{
+    if (example.file.isEmpty())
+        return context.TextOr("MSG_IMPORT_LINE", QStringLiteral("line %1")).arg(example.line);
+    return context.TextOr("MSG_IMPORT_FILE_LINE", QStringLiteral("%1, line %2")).arg(example.file).arg(example.line);
 }
 
 QString ImportFailedText(const AppContext& context, const QString& path, const QString& reason)
@@ -131,16 +134,16 @@ QString PlanExampleText(const AppContext& context, PlanKind kind, const PlanExam
 {
     QStringList parts;
     if (example.line > 0)
-        parts << context.TextOr("MSG_IMPORT_LINE", QStringLiteral("line %1")).arg(example.line) + QLatin1Char(':');
+        parts << PlanLineText(context, example) + QLatin1Char(':');
     if (!example.project.isEmpty() || !example.task.isEmpty())
         parts << (kind == PlanKind::NewProject ? example.project
                                                : example.project + QStringLiteral(" / ") + example.task);
     const bool isEntry = kind != PlanKind::NewProject && kind != PlanKind::NewTask && kind != PlanKind::Unreadable;
     if (isEntry)
         parts << TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);
-    if (!example.reason.isEmpty())
+    if (!example.reason.IsEmpty())
         parts << (kind == PlanKind::Unreadable
-                ? ReasonText(context, example.reason)
-                : QLatin1Char('(') + ReasonText(context, example.reason) + QLatin1Char(')'));
+                ? ImportTextIn(context, example.reason)
+                : QLatin1Char('(') + ImportTextIn(context, example.reason) + QLatin1Char(')'));
     return parts.join(QLatin1Char(' '));
 }

@@ -10,14 +10,19 @@
 
 struct AppContext;
 
-// The import's texts in the loaded language. The core's reasons are English sentences; the ones
-// the window knows are said again in the user's language.
+// The import's texts in the loaded language, for the window and the command.
 
 QString ImportFormatName(const AppContext& context, ImportFormat format);
 
 // Why the file cannot be imported, in the user's language; a reason the system or the engine gave
 // (a refused permission, a damaged page) follows in its own words.
 QString ImportErrorReason(const AppContext& context, const ImportError& error);
+
+// A sentence of the import's (a reason, an error) in the loaded language.
+QString ImportTextIn(const AppContext& context, const ImportText& text);
+
+// Where an example stands in the source: "line 4", or "2026-11.data, line 4" in a folder.
+QString PlanLineText(const AppContext& context, const PlanExample& example);
 
 // The box's text when nothing was imported: the file, then the reason.
 QString ImportFailedText(const AppContext& context, const QString& path, const QString& reason);

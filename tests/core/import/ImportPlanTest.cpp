@@ -39,7 +39,7 @@ ImportSource MixedSource()
         { u" \x01 "_s, u"Read"_s, At(2026, 3, 6, 9), At(2026, 3, 6, 10), 7 },
         { u"Work"_s, QString(u'x').repeated(10000), At(2026, 3, 7, 9), At(2026, 3, 7, 10), 8 },
     };
-    source.unreadable = { { 9, u"not a time"_s } };
+    source.unreadable = { { 9, { "MSG_IMPORT_WHY_NOT_INTERVAL", "not an interval" } } };
     return source;
 }
 

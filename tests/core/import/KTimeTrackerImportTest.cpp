@@ -80,14 +80,16 @@ private slots:
         QTest::newRow("start and duration") << "DTSTART:20261103T220000Z\r\nDURATION:P1DT1H30M\r\n"_ba
                                             << u"2026-11-03T22:00:00Z - 2026-11-04T23:30:00Z"_s;
         QTest::newRow("a duration that does not parse")
-            << "DTSTART:20261103T220000Z\r\nDURATION:PT1H30\r\n"_ba << u"not a duration: PT1H30"_s;
+            << "DTSTART:20261103T220000Z\r\nDURATION:PT1H30\r\n"_ba << u"13: not a duration: PT1H30"_s;
         QTest::newRow("no end: still running") << "DTSTART:20261103T220000Z\r\n"_ba << u"2026-11-03T22:00:00Z - open"_s;
         QTest::newRow("a date without a time")
-            << "DTSTART;VALUE=DATE:20261103\r\nDTEND;VALUE=DATE:20261104\r\n"_ba << u"not a date and time"_s;
-        QTest::newRow("unknown zone") << "DTSTART;TZID=Mars/Olympus:20261103T090000\r\n"_ba << u"unknown time zone"_s;
-        QTest::newRow("no start") << "DTEND:20261103T230000Z\r\n"_ba << u"without a start"_s;
+            << "DTSTART;VALUE=DATE:20261103\r\nDTEND;VALUE=DATE:20261104\r\n"_ba << u"13: not a date and time"_s;
+        QTest::newRow("unknown zone") << "DTSTART;TZID=Mars/Olympus:20261103T090000\r\n"_ba
+                                      << u"13: an unknown time zone"_s;
+        QTest::newRow("no start") << "DTEND:20261103T230000Z\r\n"_ba << u"13: an event without a start"_s;
+        // The event begins on line 13; a line of it that does not parse is named itself.
         QTest::newRow("a line without a colon")
-            << "DTSTART:20261103T220000Z\r\nDTEND20261103T230000Z\r\n"_ba << u"line 16: not a property"_s;
+            << "DTSTART:20261103T220000Z\r\nDTEND20261103T230000Z\r\n"_ba << u"16: not a property"_s;
     }
 
     void eventTimesAndNamesAreRead()
@@ -97,8 +99,9 @@ private slots:
         QTemporaryDir dir;
         const ImportSource source = ReadICalendar(WriteCalendar(dir, CalendarWithEvent(eventLines)));
         if (!source.unreadable.isEmpty()) {
-            QCOMPARE(source.unreadable.first().line, 13);
-            QVERIFY2(source.unreadable.first().reason.contains(expected), qPrintable(source.unreadable.first().reason));
+            const UnreadableLine& first = source.unreadable.first();
+            const QString said = QString::number(first.line) + u": "_s + first.reason.English();
+            QVERIFY2(said.startsWith(expected), qPrintable(said));
             return;
         }
         QCOMPARE(source.records.size(), 1);

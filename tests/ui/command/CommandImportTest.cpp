@@ -79,6 +79,7 @@ private slots:
     void badFileFailsNamingItAndWritesNothing();
     void damagedStoreIsNamedAndLeftAsItIs();
     void dryRunWithoutAStoreMakesNone();
+    void reasonsAreSaidInTheUsersLanguage();
 };
 
 void CommandImportTest::previewsThenImportsOnceOnly_data()
@@ -95,8 +96,8 @@ void CommandImportTest::previewsThenImportsOnceOnly_data()
                              << u"Added 2 projects, 3 tasks and 5 entries."_s << 6;
     QTest::newRow("timewarrior folder, project from the tag")
         << QStringList{ Fixture(u"timewarrior/data"_s), u"--project-from-tag"_s }
-        << QStringList{ u"New projects: 1"_s, u"New entries: 4"_s, u"Unreadable lines, skipped: 2"_s,
-               u"    line 4: 2026-11.data: too few tags"_s }
+        << QStringList{ u"New projects: 1"_s, u"New entries: 4"_s, u"Unreadable lines, skipped: 1"_s,
+               u"Open entries, skipped: 1"_s, u"    2026-11.data, line 4: too few tags"_s }
         << u"Added 1 projects, 2 tasks and 4 entries."_s << 5;
 }
 
@@ -212,6 +213,28 @@ void CommandImportTest::dryRunWithoutAStoreMakesNone()
     QCOMPARE(dryRun.exitCode, 0);
     QVERIFY2(dryRun.out.contains(u"New entries: 5\n"_s), qPrintable(dryRun.out + dryRun.err));
     QVERIFY(!QFile::exists(folder.StoreFile()));
+}
+
+void CommandImportTest::reasonsAreSaidInTheUsersLanguage()
+{
+    ImportFolder folder;
+    const QString languages = folder.store.app().File(u"LANGUAGE"_s);
+    QVERIFY(QDir().mkpath(languages));
+    QFile::remove(languages + u"/KOR.txt"_s);
+    QVERIFY(QFile::copy(QStringLiteral(VELORIN_SOURCE_DIR "/resources/LANGUAGE/KOR.txt"), languages + u"/KOR.txt"_s));
+    QProcessEnvironment korean;
+    korean.insert(u"LC_ALL"_s, u"ko_KR.UTF-8"_s);
+
+    const LauncherResult preview = RunLauncher(folder.launcher,
+        { u"import"_s, Fixture(u"timewarrior/data"_s), u"--project-from-tag"_s, u"--dry-run"_s }, korean);
+    QCOMPARE(preview.exitCode, 0);
+    QVERIFY2(preview.out.split(u'\n').contains(u"    2026-11.data 4번째 줄: 태그가 모자람"_s), qPrintable(preview.out));
+
+    const QString empty = folder.store.app().File(u"TEMP/empty.csv"_s);
+    folder.store.app().Write(u"TEMP/empty.csv"_s, "\n");
+    const LauncherResult failed = RunLauncher(folder.launcher, { u"import"_s, empty }, korean);
+    QCOMPARE(failed.exitCode, 1);
+    QCOMPARE(failed.err, u"velorin: 아무것도 가져오지 않았습니다: "_s + empty + u" 파일이 비어 있습니다.\n"_s);
 }
 
 int main(int argc, char** argv)

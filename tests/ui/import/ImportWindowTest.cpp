@@ -219,7 +219,7 @@ private slots:
                                       << u"It is not a file Velorin can import"_s;
         QTest::newRow("damaged SQLite") << u"hamster.db"_s
                                         << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\x5A')
-                                        << u"The database is damaged."_s;
+                                        << u"The file is damaged."_s;
         QTest::newRow("missing") << u"gone.db"_s << QByteArray() << u"The file cannot be read."_s;
         QTest::newRow("folder without data") << u"folder"_s << QByteArray() << u"It is not a file Velorin can import"_s;
     }
@@ -301,7 +301,8 @@ private slots:
         QCOMPARE(watcher.Pending(), 0);
         QCOMPARE(kind, u"Timewarrior data"_s);
         QCOMPARE(byTask, u"NewProject=1 NewTask=3 NewEntry=5 OpenEntry=1 Dropped=4 1"_s);
-        QCOMPARE(byProject, u"NewProject=2 NewTask=3 NewEntry=4 Unreadable=2 Dropped=1"_s);
+        // The open interval has one tag only: it is still left out as open.
+        QCOMPARE(byProject, u"NewProject=2 NewTask=3 NewEntry=4 OpenEntry=1 Unreadable=1 Dropped=1"_s);
         QVERIFY(window.Entries().isEmpty());
     }
 };
