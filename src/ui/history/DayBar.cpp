@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/tracking/Durations.h"
 #include "ui/widgets/DateTimeFields.h"
+#include "ui/widgets/FixedTimeSize.h"
 #include "ui/widgets/Theme.h"
 
 #include <QDateEdit>
@@ -140,7 +141,13 @@ void DayBar::resizeEvent(QResizeEvent* event)
 
 void DayBar::SetTotalMs(qint64 totalMs)
 {
-    lblDayTotal->setText(DurationText(totalMs));
+    const QString total = DurationText(totalMs);
+    // The total grows each second while the day holds the running entry.
+    if (total.size() != m_totalLength) {
+        m_totalLength = total.size();
+        FixSizeForTimes(lblDayTotal, m_totalLength);
+    }
+    lblDayTotal->setText(total);
 }
 
 void DayBar::ApplyLanguage(const AppContext& context)

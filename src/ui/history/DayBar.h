@@ -50,4 +50,5 @@ private:
     QPushButton* btToday = nullptr;
     QLabel* lblDayTotalCaption = nullptr;
     QLabel* lblDayTotal = nullptr;
+    qsizetype m_totalLength = 0;
 };

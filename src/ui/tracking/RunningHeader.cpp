@@ -6,6 +6,7 @@
 #include "core/AppContext.h"
 #include "core/tracking/Durations.h"
 #include "core/tracking/TimingSession.h"
+#include "ui/widgets/FixedTimeSize.h"
 #include "ui/widgets/Theme.h"
 
 #include <QEvent>
@@ -14,28 +15,6 @@
 #include <QLayout>
 
 #include <algorithm>
-
-namespace {
-
-// The running time takes a new text every second. A label of fixed size takes it without asking
-// the header to lay itself out again, so that only the label is repainted. The size is that of
-// the widest time of the given length that the font can show.
-void FixSizeForTimes(QLabel* label, qsizetype length)
-{
-    const QString shown = label->text();
-    const QString zero = DurationText(0);
-    QSize widest;
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        QString time = QString(std::max<qsizetype>(length - zero.size(), 0), QLatin1Char('0')) + zero;
-        time.replace(QLatin1Char('0'), QLatin1Char(digit));
-        label->setText(time);
-        widest = widest.expandedTo(label->sizeHint());
-    }
-    label->setText(shown);
-    label->setFixedSize(widest);
-}
-
-} // namespace
 
 RunningHeader::RunningHeader(
     const Boxes& boxes, const TimingSession& timing, const AppContext& context, QObject* parent)

@@ -230,10 +230,15 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     });
     w.ClickStart(QStringLiteral("Write"));
     w.Tick(timedBefore);
-    QCoreApplication::sendPostedEvents();
+    // What the start left to lay out is done first: each pass lays out one level of the window
+    // and asks the level above.
+    for (int level = 0; level < 10; ++level)
+        QCoreApplication::sendPostedEvents();
     QSignalSpy tasks(w.TaskGrid().model(), &QAbstractItemModel::dataChanged);
     QSignalSpy history(w.HistoryGrid().model(), &QAbstractItemModel::dataChanged);
-    LayoutRequests headerLayouts(w.Find<QWidget>("panHeader"));
+    // Nothing in the window lays itself out again each second: the header's time and the day's
+    // total are labels of fixed size.
+    LayoutRequests layouts(&w.Main());
     const QString before = w.HeaderTime();
     for (int second = 0; second < 10; ++second) // the widest digits come and go
         w.Tick(kSecond);
@@ -255,7 +260,7 @@ void TimingTest::tickRedrawsOnlyTheRunningCells()
     QCOMPARE(ChangedCells(tasks), changed(TaskListModel::Total, writeRow, ShownRows(w.TaskGrid())));
     QCOMPARE(ChangedCells(history), changed(TaskLogModel::Duration, 0, ShownRows(w.HistoryGrid())));
     QVERIFY(w.HeaderTime() != before);
-    QCOMPARE(headerLayouts.count, 0);
+    QCOMPARE(layouts.count, 0);
 
     // Each bar is measured against the longest total as it stands after the last second.
     const qint64 write = timedBefore + 10 * kSecond;
