@@ -20,9 +20,10 @@
 
 namespace {
 
-const char* const kBarStyle
-    = "QWidget#panDayBar { background: @toolbar; }"
-      "QPushButton { color: @buttonText; border: 1px solid @buttonEdge; border-radius: 2px; padding: 1px @px(10);"
+// The buttons' own look. The bar takes its colour from its palette: a style sheet on the bar would
+// have its day total, which changes each second, drawn through the style sheet's rules each time.
+const char* const kButtonStyle
+    = "QPushButton { color: @buttonText; border: 1px solid @buttonEdge; border-radius: 2px; padding: 1px @px(10);"
       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 @paper, stop:1 @buttonBottom); }"
       "QPushButton:hover, QToolButton:hover { border-color: @hoverEdge; background: @hoverFill; }"
       "QPushButton:pressed, QToolButton:pressed { background: @pressedFill; }"
@@ -56,9 +57,13 @@ DayBar::DayBar(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("panDayBar"));
-    setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(Theme::Style(kBarStyle));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Theme::kToolbar);
+    setPalette(colours);
+    setAutoFillBackground(true);
     BuildLayout();
+    for (QWidget* button : std::initializer_list<QWidget*>{ btPrevDay, btNextDay, btToday })
+        button->setStyleSheet(Theme::Style(kButtonStyle));
     connect(btPrevDay, &QToolButton::clicked, this, &DayBar::PreviousDayClicked);
     connect(btNextDay, &QToolButton::clicked, this, &DayBar::NextDayClicked);
     connect(btToday, &QPushButton::clicked, this, &DayBar::TodayClicked);
