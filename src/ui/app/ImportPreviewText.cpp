@@ -39,14 +39,14 @@ QString ExampleText(PlanKind kind, const PlanExample& example, const AppContext&
     if (kind == PlanKind::NewProject)
         return example.project;
     if (kind == PlanKind::NewTask)
-        return example.project + QStringLiteral(" / ") + example.task;
+        return PlanNamesText(example);
     QString text;
     if (example.line > 0)
         text = PlanLineText(context, example) + QStringLiteral(": ");
     if (kind == PlanKind::Unreadable && !example.reason.IsEmpty())
         return text + ImportTextIn(context, example.reason);
-    return text + example.project + QStringLiteral(" / ") + example.task + QStringLiteral(", ")
-        + TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);
+    return text + PlanNamesText(example) + QStringLiteral(", ") + TimeText(example.start) + QStringLiteral(" - ")
+        + TimeText(example.end);
 }
 
 void AddGroup(QString& out, const CountLine& line, const PlanGroup& group, const AppContext& context)

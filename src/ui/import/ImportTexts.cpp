@@ -111,6 +111,13 @@ QString ImportTextIn(const AppContext& context, const ImportText& text)
     return text.In(*text.key ? context.TextOr(text.key, english) : english);
 }
 
+QString PlanNamesText(const PlanExample& example)
+{
+    QStringList names{ example.project, example.task };
+    names.removeAll(QString());
+    return names.join(QStringLiteral(" / "));
+}
+
 QString PlanLineText(const AppContext& context, const PlanExample& example)
 {
     if (example.file.isEmpty())
@@ -135,9 +142,9 @@ QString PlanExampleText(const AppContext& context, PlanKind kind, const PlanExam
     QStringList parts;
     if (example.line > 0)
         parts << PlanLineText(context, example) + QLatin1Char(':');
-    if (!example.project.isEmpty() || !example.task.isEmpty())
-        parts << (kind == PlanKind::NewProject ? example.project
-                                               : example.project + QStringLiteral(" / ") + example.task);
+    const QString names = kind == PlanKind::NewProject ? example.project : PlanNamesText(example);
+    if (!names.isEmpty())
+        parts << names;
     const bool isEntry = kind != PlanKind::NewProject && kind != PlanKind::NewTask && kind != PlanKind::Unreadable;
     if (isEntry)
         parts << TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);

@@ -21,6 +21,9 @@ QString ImportErrorReason(const AppContext& context, const ImportError& error);
 // A sentence of the import's (a reason, an error) in the loaded language.
 QString ImportTextIn(const AppContext& context, const ImportText& text);
 
+// "Project / Task"; a name the source left empty is left out.
+QString PlanNamesText(const PlanExample& example);
+
 // Where an example stands in the source: "line 4", or "2026-11.data, line 4" in a folder.
 QString PlanLineText(const AppContext& context, const PlanExample& example);
 
