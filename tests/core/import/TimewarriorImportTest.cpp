@@ -79,8 +79,11 @@ private slots:
         ApplyImportPlan(store.db(), MakeImportPlan(store.db(), source, kNow));
         QCOMPARE(
             ProjectsAndTasks(store.db()), (QStringList{ u"Client Alpha: Design, Review"_s, u"Café 회의: Notes"_s }));
-        // "Say \"hi\"" and the open "Email" have one tag only.
-        QCOMPARE(source.unreadable.size(), 2);
+        // "Say \"hi\"" has one tag only; the open "Email" too, but it is left out as open.
+        QCOMPARE(source.unreadable.size(), 1);
+        QCOMPARE(source.unreadable.first().file, u"2026-11.data"_s);
+        const ImportPlan plan = MakeImportPlan(store.db(), source, kNow);
+        QCOMPARE(plan.Count(PlanKind::OpenEntry), 1);
     }
 
     void linesThatDoNotParseAreCountedAndTheRestRead()
