@@ -3,16 +3,9 @@
 
 #include "core/import/ImportText.h"
 
-QString ImportText::English() const
-{
-    return In(QString::fromUtf8(english));
-}
+namespace {
 
-QString ImportText::In(const QString& text) const
-{
-    return FilledIn(text, values);
-}
-
+// `text` with %1 ... %9 replaced by `values` in one pass, so that a value's own "%2" stays.
 QString FilledIn(const QString& text, const QStringList& values)
 {
     QString filled;
@@ -27,4 +20,16 @@ QString FilledIn(const QString& text, const QStringList& values)
         }
     }
     return filled;
+}
+
+} // namespace
+
+QString ImportText::English() const
+{
+    return In(QString::fromUtf8(english));
+}
+
+QString ImportText::In(const QString& text) const
+{
+    return FilledIn(text, values);
 }

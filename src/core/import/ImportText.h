@@ -20,6 +20,3 @@ struct ImportText {
     // The sentence with `text` (the loaded language's) in place of the English.
     QString In(const QString& text) const;
 };
-
-// `text` with %1 ... %9 replaced by `values` in one pass, so that a value's own "%2" stays.
-QString FilledIn(const QString& text, const QStringList& values);
