@@ -18,7 +18,6 @@
 #include "ui/widgets/Theme.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QHBoxLayout>
@@ -84,9 +83,7 @@ HistorySearch::HistorySearch(AppContext& context, QWidget* dayView, QWidget* par
     connect(gridSearchResults, &Grid::DoubleClicked, this, [this] { OpenRow(gridSearchResults->SelectedRow()); });
     BindGridKeys(*gridSearchResults, { nullptr, nullptr, nullptr, false, [this](int row) { OpenRow(row); } });
     for (QObject* watched : { static_cast<QObject*>(edSearch), static_cast<QObject*>(gridSearchResults),
-             static_cast<QObject*>(dpSearchFrom), static_cast<QObject*>(dpSearchTo),
-             static_cast<QObject*>(dpSearchFrom->calendarWidget()),
-             static_cast<QObject*>(dpSearchTo->calendarWidget()) })
+             static_cast<QObject*>(dpSearchFrom), static_cast<QObject*>(dpSearchTo) })
         watched->installEventFilter(this);
 }
 
@@ -300,13 +297,6 @@ void HistorySearch::FocusResults()
 
 bool HistorySearch::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Show && watched != edSearch && qobject_cast<QCalendarWidget*>(watched)) {
-        // A pop-up over an open end opens on this month, not on the least date.
-        auto* calendar = static_cast<QCalendarWidget*>(watched);
-        if (calendar->selectedDate() == kAnyDay)
-            calendar->setCurrentPage(Clock::Now().date().year(), Clock::Now().date().month());
-        return false;
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -42,6 +42,18 @@ public:
     QSize minimumSizeHint() const override { return WithButton(QCalendarWidget::minimumSizeHint()); }
     QSize sizeHint() const override { return WithButton(QCalendarWidget::sizeHint()); }
 
+protected:
+    // A field at its least day stands for no day (a search's open end): its calendar opens on this
+    // month, not on the least one.
+    void showEvent(QShowEvent* event) override
+    {
+        if (selectedDate() == minimumDate()) {
+            const QDate today = Clock::Now().date();
+            setCurrentPage(today.year(), today.month());
+        }
+        QCalendarWidget::showEvent(event);
+    }
+
 private:
     QSize WithButton(QSize days) const
     {
@@ -50,6 +62,38 @@ private:
     }
 
     QPushButton* m_today;
+};
+
+// A date field that makes its pop-up calendar when it is first opened: a calendar with its arrows'
+// icons takes about 300 KiB, the history shows three fields from the start, and most sessions open
+// none of them.
+class DateField : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+    QCalendarWidget* Calendar()
+    {
+        if (!m_calendarMade) {
+            auto* calendar = new PopupCalendar(this);
+            calendar->setObjectName(objectName() + QStringLiteral("Calendar"));
+            calendar->setGridVisible(false);
+            calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+            setCalendarWidget(calendar);
+            m_calendarMade = true;
+        }
+        return calendarWidget();
+    }
+
+protected:
+    // The only way a field opens its pop-up is a press on its arrow.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Calendar();
+        QDateEdit::mousePressEvent(event);
+    }
+
+private:
+    bool m_calendarMade = false;
 };
 
 } // namespace
@@ -61,16 +105,10 @@ void SetTodayText(const QString& text)
 
 QDateEdit* MakeDateField(QWidget* parent, const char* name)
 {
-    auto* field = new QDateEdit(parent);
+    auto* field = new DateField(parent);
     field->setObjectName(QLatin1String(name));
     field->setDisplayFormat(ShortDateFormat());
     field->setCalendarPopup(true);
-
-    auto* calendar = new PopupCalendar(field);
-    calendar->setObjectName(QLatin1String(name) + QStringLiteral("Calendar"));
-    calendar->setGridVisible(false);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    field->setCalendarWidget(calendar);
     return field;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/app/QtLanguage.h"
 #include "core/settings/LanguageCode.h"
 #include "core/settings/uTranslation.h"
+#include "support/DatePopup.h"
 #include "support/TempAppFolder.h"
 #include "ui/widgets/DateTimeFields.h"
 
@@ -95,7 +96,11 @@ void QtLanguageTest::todayFromTheLanguageFile()
     ApplyTodayText(translation);
     QWidget window;
     QDateEdit* field = MakeDateField(&window, "dpStartDate");
-    auto* button = field->calendarWidget()->findChild<QPushButton*>(QStringLiteral("btToday"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCalendarWidget* calendar = OpenDatePopup(field);
+    QVERIFY(calendar);
+    auto* button = calendar->findChild<QPushButton*>(QStringLiteral("btToday"));
     QVERIFY(button);
     QCOMPARE(button->text(), today);
 }

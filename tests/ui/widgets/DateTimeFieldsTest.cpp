@@ -3,13 +3,13 @@
 
 // The date field's pop-up calendar, opened and clicked as a user does.
 #include "ui/widgets/DateTimeFields.h"
+#include "support/DatePopup.h"
 #include "support/FakeClock.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QPushButton>
-#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -32,18 +32,7 @@ struct DateFieldWindow {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
 
-    // Opens the pop-up with a click on the field's arrow.
-    void OpenPopup()
-    {
-        // The field draws and hit-tests its pop-up arrow as a combo box arrow.
-        QStyleOptionComboBox combo;
-        combo.initFrom(field);
-        combo.editable = true;
-        const QRect arrow
-            = field->style()->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxArrow, field);
-        QTest::mouseClick(field, Qt::LeftButton, {}, arrow.center());
-        QTRY_VERIFY(Calendar()->isVisible());
-    }
+    void OpenPopup() { QVERIFY(OpenDatePopup(field)); }
 
     QCalendarWidget* Calendar() const { return field->calendarWidget(); }
     QTableView* Days() const { return Calendar()->findChild<QTableView*>(); }
@@ -74,6 +63,7 @@ private slots:
     void popupShowsSixWholeWeeks_data();
     void popupShowsSixWholeWeeks();
     void todayButtonPicksToday();
+    void fieldAtItsLeastDayOpensOnThisMonth();
 };
 
 void DateTimeFieldsTest::popupShowsSixWholeWeeks_data()
@@ -145,6 +135,22 @@ void DateTimeFieldsTest::todayButtonPicksToday()
     QTest::mouseClick(today, Qt::LeftButton);
     QCOMPARE(form.field->date(), QDate(2031, 7, 14));
     QTRY_VERIFY(!form.Popup()->isVisible());
+}
+
+// A search's open end is its field's least day. The calendar is made at the first opening, and
+// opens on this month, not on that least day's.
+void DateTimeFieldsTest::fieldAtItsLeastDayOpensOnThisMonth()
+{
+    FakeClock clock(At(2031, 7, 14, 9, 30));
+    DateFieldWindow form(12, QLocale(QLocale::English, QLocale::UnitedStates));
+    form.field->setMinimumDate(QDate(1900, 1, 1));
+    form.field->setDate(QDate(1900, 1, 1));
+    QVERIFY(!form.field->findChild<QCalendarWidget*>());
+
+    form.OpenPopup();
+    QCOMPARE(form.Calendar()->yearShown(), 2031);
+    QCOMPARE(form.Calendar()->monthShown(), 7);
+    QCOMPARE(form.field->date(), QDate(1900, 1, 1));
 }
 
 QTEST_MAIN(DateTimeFieldsTest)
