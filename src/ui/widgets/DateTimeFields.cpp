@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeEdit>
 
 namespace {
@@ -43,18 +44,33 @@ public:
     QSize sizeHint() const override { return WithButton(QCalendarWidget::sizeHint()); }
 
 protected:
-    // A field at its least day stands for no day (a search's open end): its calendar opens on this
-    // month, not on the least one.
     void showEvent(QShowEvent* event) override
     {
+        // A field at its least day stands for no day (a search's open end): its calendar opens on
+        // this month, not on the least one.
         if (selectedDate() == minimumDate()) {
             const QDate today = Clock::Now().date();
             setCurrentPage(today.year(), today.month());
         }
+        KeepPopupOnScreen();
         QCalendarWidget::showEvent(event);
     }
 
 private:
+    // The field places its pop-up by this calendar's size hint, but Qt gives a pop-up window at
+    // least 200 pixels: a narrow calendar (Korean month names) opened by a field at the screen's
+    // right edge stood partly off the screen.
+    void KeepPopupOnScreen()
+    {
+        QWidget* popup = window();
+        if (popup == this || !popup->screen())
+            return;
+        const QRect screen = popup->screen()->availableGeometry();
+        const QRect frame = popup->frameGeometry();
+        if (frame.right() > screen.right())
+            popup->move(qMax(screen.left(), screen.right() + 1 - frame.width()), frame.top());
+    }
+
     QSize WithButton(QSize days) const
     {
         const QSize button = m_today->sizeHint();

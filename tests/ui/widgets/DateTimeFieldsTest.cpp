@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -64,6 +65,7 @@ private slots:
     void popupShowsSixWholeWeeks();
     void todayButtonPicksToday();
     void fieldAtItsLeastDayOpensOnThisMonth();
+    void popupStaysOnTheScreen();
 };
 
 void DateTimeFieldsTest::popupShowsSixWholeWeeks_data()
@@ -151,6 +153,25 @@ void DateTimeFieldsTest::fieldAtItsLeastDayOpensOnThisMonth()
     QCOMPARE(form.Calendar()->yearShown(), 2031);
     QCOMPARE(form.Calendar()->monthShown(), 7);
     QCOMPARE(form.field->date(), QDate(1900, 1, 1));
+}
+
+// A field at the screen's right edge. In Korean the calendar asks for less than the smallest width
+// Qt gives a pop-up window, and Qt places the pop-up by what it asks for.
+void DateTimeFieldsTest::popupStaysOnTheScreen()
+{
+    DateFieldWindow form(12, QLocale(QLocale::Korean, QLocale::SouthKorea));
+    const QRect screen = form.window.screen()->availableGeometry();
+    form.field->move(form.window.width() - form.field->width(), form.field->y());
+    form.window.move(screen.right() + 1 - form.window.frameGeometry().width(), screen.top());
+    const auto fieldRight = [&form] { return form.field->mapToGlobal(form.field->rect().topRight()).x(); };
+    QTRY_VERIFY(fieldRight() > screen.right() - 8 && fieldRight() <= screen.right());
+
+    form.OpenPopup();
+    QVERIFY2(screen.contains(form.Popup()->geometry()),
+        qPrintable(QStringLiteral("the pop-up spans x %1 to %2 on a screen to %3")
+                       .arg(form.Popup()->geometry().left())
+                       .arg(form.Popup()->geometry().right())
+                       .arg(screen.right())));
 }
 
 QTEST_MAIN(DateTimeFieldsTest)
