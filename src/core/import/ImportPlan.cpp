@@ -101,7 +101,12 @@ public:
 
     void Add(const ImportRecord& record)
     {
-        PlanExample example{ record.line, CleanName(record.project), CleanName(record.task), record.start, record.end };
+        PlanExample example{ .line = record.line,
+            .project = CleanName(record.project),
+            .task = CleanName(record.task),
+            .start = record.start,
+            .end = record.end,
+            .file = record.file };
         if (!record.start.isValid())
             return Note(PlanKind::Unreadable, example, { "MSG_IMPORT_REASON_NO_START", "no start time" });
         if (!record.end.isValid())

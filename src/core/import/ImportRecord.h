@@ -25,6 +25,8 @@ struct ImportRecord {
     int line = 0;
     // The entry's note, where the source keeps one of its own kind ({}: may be left out).
     QString note{};
+    // The file the line is in, when the source is a folder of several; else empty.
+    QString file{};
 };
 
 // A line or record that could not be read, and why.

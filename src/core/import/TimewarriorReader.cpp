@@ -110,6 +110,7 @@ public:
         record.task = words.tags.value(used - 1);
         m_source.droppedTags += std::max(int(words.tags.size()) - used, 0);
         m_source.droppedDescriptions += words.annotated ? 1 : 0;
+        record.file = m_fileName;
         m_source.records.append(record);
     }
 

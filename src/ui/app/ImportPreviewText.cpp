@@ -29,31 +29,11 @@ constexpr CountLine kCountLines[] = {
     { PlanKind::EndBeforeStart, "MSG_IMPORT_CMD_END_BEFORE_START", "End before start, skipped: %1" },
 };
 
-QString TimeText(const QDateTime& time)
-{
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
-}
-
-QString ExampleText(PlanKind kind, const PlanExample& example, const AppContext& context)
-{
-    if (kind == PlanKind::NewProject)
-        return example.project;
-    if (kind == PlanKind::NewTask)
-        return PlanNamesText(example);
-    QString text;
-    if (example.line > 0)
-        text = PlanLineText(context, example) + QStringLiteral(": ");
-    if (kind == PlanKind::Unreadable && !example.reason.IsEmpty())
-        return text + ImportTextIn(context, example.reason);
-    return text + PlanNamesText(example) + QStringLiteral(", ") + TimeText(example.start) + QStringLiteral(" - ")
-        + TimeText(example.end);
-}
-
 void AddGroup(QString& out, const CountLine& line, const PlanGroup& group, const AppContext& context)
 {
     out += context.TextOr(line.key, QLatin1String(line.english)).arg(group.count) + QLatin1Char('\n');
     for (const PlanExample& example : group.examples)
-        out += QStringLiteral("    ") + ExampleText(line.kind, example, context) + QLatin1Char('\n');
+        out += QStringLiteral("    ") + PlanExampleText(context, line.kind, example) + QLatin1Char('\n');
     if (const qsizetype more = group.count - group.examples.size(); more > 0)
         out += QStringLiteral("    ")
             + context.TextOr("MSG_IMPORT_CMD_MORE", QStringLiteral("... and %1 more")).arg(more) + QLatin1Char('\n');

@@ -88,6 +88,16 @@ QString TimeText(const QDateTime& time)
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QStringLiteral("...");
 }
 
+// "Project / Task"; a name the source left empty is left out.
+QString NamesText(PlanKind kind, const PlanExample& example)
+{
+    if (kind == PlanKind::NewProject)
+        return example.project;
+    QStringList names{ example.project, example.task };
+    names.removeAll(QString());
+    return names.join(QStringLiteral(" / "));
+}
+
 } // namespace
 
 QString ImportFormatName(const AppContext& context, ImportFormat format)
@@ -111,13 +121,6 @@ QString ImportTextIn(const AppContext& context, const ImportText& text)
     return text.In(*text.key ? context.TextOr(text.key, english) : english);
 }
 
-QString PlanNamesText(const PlanExample& example)
-{
-    QStringList names{ example.project, example.task };
-    names.removeAll(QString());
-    return names.join(QStringLiteral(" / "));
-}
-
 QString PlanLineText(const AppContext& context, const PlanExample& example)
 {
     if (example.file.isEmpty())
@@ -139,18 +142,13 @@ QString PlanGroupText(const AppContext& context, PlanKind kind, int count)
 
 QString PlanExampleText(const AppContext& context, PlanKind kind, const PlanExample& example)
 {
-    QStringList parts;
-    if (example.line > 0)
-        parts << PlanLineText(context, example) + QLatin1Char(':');
-    const QString names = kind == PlanKind::NewProject ? example.project : PlanNamesText(example);
-    if (!names.isEmpty())
-        parts << names;
+    QStringList said{ NamesText(kind, example) };
     const bool isEntry = kind != PlanKind::NewProject && kind != PlanKind::NewTask && kind != PlanKind::Unreadable;
     if (isEntry)
-        parts << TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);
+        said << TimeText(example.start) + QStringLiteral(" - ") + TimeText(example.end);
     if (!example.reason.IsEmpty())
-        parts << (kind == PlanKind::Unreadable
-                ? ImportTextIn(context, example.reason)
-                : QLatin1Char('(') + ImportTextIn(context, example.reason) + QLatin1Char(')'));
-    return parts.join(QLatin1Char(' '));
+        said << ImportTextIn(context, example.reason);
+    said.removeAll(QString());
+    const QString text = said.join(QStringLiteral(", "));
+    return example.line > 0 ? PlanLineText(context, example) + QStringLiteral(": ") + text : text;
 }

@@ -21,9 +21,6 @@ QString ImportErrorReason(const AppContext& context, const ImportError& error);
 // A sentence of the import's (a reason, an error) in the loaded language.
 QString ImportTextIn(const AppContext& context, const ImportText& text);
 
-// "Project / Task"; a name the source left empty is left out.
-QString PlanNamesText(const PlanExample& example);
-
 // Where an example stands in the source: "line 4", or "2026-11.data, line 4" in a folder.
 QString PlanLineText(const AppContext& context, const PlanExample& example);
 
@@ -33,5 +30,6 @@ QString ImportFailedText(const AppContext& context, const QString& path, const Q
 // A group's heading in the preview: what it is and how many.
 QString PlanGroupText(const AppContext& context, PlanKind kind, int count);
 
-// One example of a group: its line in the file, the names, the times and the reason.
+// One example of a group, as the window and the command list it: "line 4: Project / Task,
+// 2026-11-06 14:00:00 - 2026-11-06 15:00:00", or an unreadable line with its reason.
 QString PlanExampleText(const AppContext& context, PlanKind kind, const PlanExample& example);

@@ -97,7 +97,8 @@ void CommandImportTest::previewsThenImportsOnceOnly_data()
     QTest::newRow("timewarrior folder, project from the tag")
         << QStringList{ Fixture(u"timewarrior/data"_s), u"--project-from-tag"_s }
         << QStringList{ u"New projects: 1"_s, u"New entries: 4"_s, u"Unreadable lines, skipped: 1"_s,
-               u"Open entries, skipped: 1"_s, u"    2026-11.data, line 4: too few tags"_s }
+               u"Open entries, skipped: 1"_s, u"    2026-11.data, line 4: too few tags"_s,
+               u"    2026-11.data, line 2: Café 회의 / Notes, 2026-11-05 09:00:00 - 2026-11-05 10:15:00"_s }
         << u"Added 1 projects, 2 tasks and 4 entries."_s << 5;
 }
 
