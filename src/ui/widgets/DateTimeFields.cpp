@@ -87,28 +87,27 @@ class DateField : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
 
-    QCalendarWidget* Calendar()
-    {
-        if (!m_calendarMade) {
-            auto* calendar = new PopupCalendar(this);
-            calendar->setObjectName(objectName() + QStringLiteral("Calendar"));
-            calendar->setGridVisible(false);
-            calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-            setCalendarWidget(calendar);
-            m_calendarMade = true;
-        }
-        return calendarWidget();
-    }
-
 protected:
     // The only way a field opens its pop-up is a press on its arrow.
     void mousePressEvent(QMouseEvent* event) override
     {
-        Calendar();
+        MakeCalendarOnce();
         QDateEdit::mousePressEvent(event);
     }
 
 private:
+    void MakeCalendarOnce()
+    {
+        if (m_calendarMade)
+            return;
+        auto* calendar = new PopupCalendar(this);
+        calendar->setObjectName(objectName() + QStringLiteral("Calendar"));
+        calendar->setGridVisible(false);
+        calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        setCalendarWidget(calendar);
+        m_calendarMade = true;
+    }
+
     bool m_calendarMade = false;
 };
 

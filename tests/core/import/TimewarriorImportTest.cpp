@@ -76,13 +76,13 @@ private slots:
         StoreUnderTest store;
         const ImportSource source
             = ReadTimewarrior(FixturePath(u"timewarrior"_s), TimewarriorOptions{ .projectFromTag = true });
-        ApplyImportPlan(store.db(), MakeImportPlan(store.db(), source, kNow));
+        const ImportPlan plan = MakeImportPlan(store.db(), source, kNow);
+        ApplyImportPlan(store.db(), plan);
         QCOMPARE(
             ProjectsAndTasks(store.db()), (QStringList{ u"Client Alpha: Design, Review"_s, u"Café 회의: Notes"_s }));
         // "Say \"hi\"" has one tag only; the open "Email" too, but it is left out as open.
         QCOMPARE(source.unreadable.size(), 1);
         QCOMPARE(source.unreadable.first().file, u"2026-11.data"_s);
-        const ImportPlan plan = MakeImportPlan(store.db(), source, kNow);
         QCOMPARE(plan.Count(PlanKind::OpenEntry), 1);
     }
 
